@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Node.h"
+
+namespace platform::ui {
+
+// The machinery behind a ViewHost: owns the root node, evaluates views into
+// nodes, reconciles children by identity and runs the hooks. Nodes hold it
+// weakly, so a node that outlives its host schedules nothing.
+class ViewTree : public std::enable_shared_from_this<ViewTree> {
+ public:
+  // Update rounds (evaluation, then hooks) before an update gives up on views
+  // that keep changing their own state.
+  static constexpr int maxUpdateRounds = 10;
+
+  explicit ViewTree(EnvironmentValues environment);
+  ~ViewTree();
+
+  // Replaces the root view and updates now.
+  void setRootView(View view);
+  // Replaces the host environment, re-evaluates everything now.
+  void setEnvironment(EnvironmentValues environment);
+  const EnvironmentValues& environment() const { return environment_; }
+
+  // Asks for one update on the main queue; repeated calls before it runs
+  // share it.
+  void scheduleUpdate();
+  bool isUpdateScheduled() const { return scheduled_; }
+  // Re-evaluates the dirty nodes and settles the hooks, now.
+  void update();
+  bool needsUpdate() const;
+
+  std::shared_ptr<Node> root() const { return root_; }
+  // Called after every update that evaluated something, e.g. to lay out and
+  // redraw.
+  void setDidUpdate(std::function<void()> didUpdate) { didUpdate_ = std::move(didUpdate); }
+  std::size_t updateCount() const { return updateCount_; }
+  // Whether the last update stopped at maxUpdateRounds with work left.
+  bool reachedRoundLimit() const { return reachedRoundLimit_; }
+
+ private:
+  struct PendingChange {
+    std::function<void(const void*)> action;
+    WatchedValue value;
+  };
+  struct Round {
+    std::vector<std::shared_ptr<Node>> appeared;
+    std::vector<std::shared_ptr<Node>> disappeared;
+    std::vector<PendingChange> changes;
+  };
+  struct ChildRequest {
+    Node::Key key;
+    View view;
+    EnvironmentValues environment;
+  };
+
+  // Evaluation and hook rounds until nothing is dirty or the limit is hit;
+  // returns whether anything was evaluated.
+  bool runRounds();
+  void evaluate(Node& node, const View& view, const EnvironmentValues& inherited,
+                const Transaction& inheritedTransaction, Round& round);
+  std::vector<ChildRequest> childRequests(Node& node, const EnvironmentValues& contentEnvironment,
+                                          const std::vector<EnvironmentValues>& layerEnvironments);
+  void reconcile(Node& parent, std::vector<ChildRequest> requests, const Transaction& transaction,
+                 Round& round);
+  std::shared_ptr<Node> makeNode(const Node::Key& key);
+  void detach(const std::shared_ptr<Node>& node, Round& round);
+  void evaluateDirty(Node& node, Round& round);
+  void runHooks(Round& round);
+  bool anyDirty(const Node& node) const;
+
+  EnvironmentValues environment_;
+  std::shared_ptr<Node> root_;
+  View rootView_;
+  bool rootChanged_ = false;
+  bool scheduled_ = false;
+  bool updating_ = false;
+  bool reachedRoundLimit_ = false;
+  std::size_t updateCount_ = 0;
+  std::function<void()> didUpdate_;
+};
+
+}  // namespace platform::ui
