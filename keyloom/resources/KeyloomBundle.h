@@ -12,25 +12,34 @@ namespace keyloom {
 
 // The library's own resources (string tables per language, named colours, the
 // emoji key image) live in a directory bundle of this name. The build copies it
-// beside every program, and the install rules beside every installed program.
+// beside every program, and the install rules into the installed resources
+// folder (<prefix>/share/keyloom).
 inline constexpr std::string_view keyloomBundleName = "Keyloom_Keyloom.bundle";
 
 // The fatal message when no candidate directory holds the bundle.
 inline constexpr std::string_view keyloomBundleMissingMessage = "Can't find custom bundle. See Bundle+Keyloom";
 
 // The directories searched for the bundle, in order; an absent entry is skipped.
-using KeyloomBundleCandidates = std::array<std::optional<std::filesystem::path>, 5>;
+using KeyloomBundleCandidates = std::array<std::optional<std::filesystem::path>, 6>;
 
-// The five candidates: the main bundle's resources, the resources of the
-// bundle that holds the library's code, the main bundle's own directory, and
-// the library code's resources without their last three, then last two, path
-// components. The last two are absent when the library code's resources are.
-KeyloomBundleCandidates keyloomBundleCandidates(const std::optional<std::filesystem::path>& mainResources,
-                                                const std::optional<std::filesystem::path>& codeResources,
-                                                const std::optional<std::filesystem::path>& mainBundle);
+// The six candidates: the main bundle's resources, the resources of the
+// bundle that holds the library's code, the main bundle's own directory, the
+// library code's resources without their last three, then last two, path
+// components, and last the installed resources folder. The fourth and fifth
+// are absent when the library code's resources are.
+KeyloomBundleCandidates keyloomBundleCandidates(
+    const std::optional<std::filesystem::path>& mainResources,
+    const std::optional<std::filesystem::path>& codeResources,
+    const std::optional<std::filesystem::path>& mainBundle,
+    const std::optional<std::filesystem::path>& installedResources);
+
+// Where `make install` puts the bundle: <prefix>/share/keyloom, fixed when the
+// library is configured. Absent when the library was built without it.
+std::optional<std::filesystem::path> keyloomInstalledResources();
 
 // The candidates of this process, from the platform's main and library-code
-// bundles, unless set otherwise with setKeyloomBundleCandidates.
+// bundles and the installed resources, unless set otherwise with
+// setKeyloomBundleCandidates.
 KeyloomBundleCandidates keyloomBundleCandidates();
 
 // Replaces the candidates searched by the next first read of keyloomBundle()
