@@ -129,6 +129,7 @@ Uint8 SDL_EventState(Uint32 type, int state) { return loaded<&SDL_EventState>("S
 Uint32 SDL_RegisterEvents(int numevents) { return loaded<&SDL_RegisterEvents>("SDL_RegisterEvents")(numevents); }
 void SDL_PumpEvents(void) { loaded<&SDL_PumpEvents>("SDL_PumpEvents")(); }
 int SDL_PollEvent(SDL_Event* event) { return loaded<&SDL_PollEvent>("SDL_PollEvent")(event); }
+SDL_Keymod SDL_GetModState(void) { return loaded<&SDL_GetModState>("SDL_GetModState")(); }
 int SDL_PushEvent(SDL_Event* event) { return loaded<&SDL_PushEvent>("SDL_PushEvent")(event); }
 void SDL_FlushEvents(Uint32 minType, Uint32 maxType) {
   loaded<&SDL_FlushEvents>("SDL_FlushEvents")(minType, maxType);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 #include <variant>
 
 #include "apps/keyboard-simulator/KeyFinder.h"
@@ -33,6 +34,7 @@
 namespace keyboard_simulator {
 
 using keyloom::KeyboardAction;
+using keyloom::KeyboardCase;
 using keyloom::KeyboardContext;
 using keyloom::KeyboardType;
 
@@ -570,6 +572,7 @@ void Simulator::press(const SimulatorKey& key) {
 void Simulator::pressCharacter(const std::string& character) {
   requireVisibleKeyboard("press");
   requireFingerUp("press");
+  followComputerModifiers();
   // The emoji keyboard's keys are its own: an emoji of the category shown.
   if (controller_->keyboardContext()->keyboardType.get() == KeyboardType::emojis()) {
     finger_.down(emojiKeyPoint(SimulatorKey::characterKey(character)));
@@ -596,9 +599,64 @@ void Simulator::pressCharacter(const std::string& character) {
       pressAction(step->key);
       return;
     }
+    const KeyboardType current = controller_->keyboardContext()->keyboardType.get();
+    if (step->key.isShiftAction() && current.isAlphabetic()) {
+      // The other casing has it: set as the shift key sets it, so that a
+      // capital typed after another is no double tap that locks capitals.
+      controller_->setKeyboardType(KeyboardType::alphabetic(
+          current.isAlphabeticUppercased() ? KeyboardCase::lowercased : KeyboardCase::uppercased));
+      host_->runMainQueue();
+      continue;
+    }
     tapAction(step->key, keyInterval);
+    followComputerModifiers();
   }
   throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": its key was never reached");
+}
+
+void Simulator::setComputerModifiers(bool shift, bool capsLock) {
+  // As the computer types letters: shift turns Caps Lock's capitals small.
+  std::optional<KeyboardCase> casing;
+  if (shift && capsLock) casing = KeyboardCase::lowercased;
+  else if (shift) casing = KeyboardCase::uppercased;
+  else if (capsLock) casing = KeyboardCase::capsLocked;
+  if (casing == computerCasing_) return;
+  computerCasing_ = casing;
+  followComputerModifiers();
+}
+
+void Simulator::followComputerModifiers() {
+  if (finger_.isDown()) return;
+  const auto& context = controller_->keyboardContext();
+  const KeyboardType current = context->keyboardType.get();
+  if (computerCasing_) {
+    // Other keyboards (digits, emoji) have no casing; letters reached from
+    // them get it then.
+    if (!current.isAlphabetic()) return;
+    // Capitals locked on screen type the capitals shift asks for.
+    const bool shown = current.isAlphabetic(*computerCasing_) ||
+                       (computerCasing_ == KeyboardCase::uppercased && current.isAlphabetic(KeyboardCase::capsLocked));
+    if (!shown) {
+      controller_->setKeyboardType(KeyboardType::alphabetic(*computerCasing_));
+      host_->runMainQueue();
+    }
+    shownComputerCasing_ = computerCasing_;
+    return;
+  }
+  if (!shownComputerCasing_) return;
+  const KeyboardCase set = *std::exchange(shownComputerCasing_, std::nullopt);
+  // Changed since (a key, the person's shift): the keyboard's own now.
+  if (!current.isAlphabetic(set)) return;
+  // Locked capitals are the keyboard's preference while they last.
+  controller_->setKeyboardType(KeyboardType::alphabetic(KeyboardCase::lowercased));
+  controller_->setKeyboardType(context->preferredKeyboardType());
+  host_->runMainQueue();
+}
+
+void Simulator::breakDoubleSpace() {
+  const auto behavior =
+      std::dynamic_pointer_cast<keyloom::StandardKeyboardBehavior>(controller_->keyboardBehavior());
+  if (behavior) behavior->setLastSpaceTap(platform::Date::distantPast());
 }
 
 void Simulator::touchDown(platform::Point point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "apps/keyboard-simulator/SimulatorTypist.h"
 #include "keyloom/controller/KeyboardInputViewController.h"
 #include "keyloom/layout/KeyboardLayout.h"
+#include "keyloom/state/KeyboardCase.h"
 #include "keyloom/state/EmojiCategory.h"
 #include "platform/input/SimulatedHost.h"
 #include "platform/ui/HostRenderer.h"
@@ -119,6 +121,19 @@ class Simulator {
   void press(const SimulatorKey& key);
   void pressCharacter(const std::string& character);
   bool isFingerDown() const { return finger_.isDown(); }
+  // The computer's shift and Caps Lock as they are now. While they ask for a
+  // casing (shift capitals, Caps Lock locked capitals, both small letters)
+  // the letter keyboard shows it, set as the shift key's action sets it: no
+  // two of them count as a double tap of shift. Once they ask none, a casing
+  // they set gives way to the one the keyboard prefers at the cursor.
+  void setComputerModifiers(bool shift, bool capsLock);
+  // The letter keyboard in the casing the computer's modifiers ask for again,
+  // after the keyboard changed it itself (a capital typed turns it back to
+  // small letters). Waits while a finger is down: the keys stay under it.
+  void followComputerModifiers();
+  // A computer key that typed nothing came between: a space after it is not
+  // the second of a double space that ends the sentence.
+  void breakDoubleSpace();
 
   // A finger on the screen at points of the screen (a mouse in the window).
   void touchDown(platform::Point point);
@@ -200,6 +215,9 @@ class Simulator {
   std::optional<TypingLayouts> typingLayouts_;
   std::optional<double> scale_;
   SimulatorFinger finger_;
+  // The casing the computer's modifiers ask for, and the one they last set.
+  std::optional<keyloom::KeyboardCase> computerCasing_;
+  std::optional<keyloom::KeyboardCase> shownComputerCasing_;
 };
 
 }  // namespace keyboard_simulator

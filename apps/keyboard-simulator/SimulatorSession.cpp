@@ -60,14 +60,22 @@ int SimulatorSession::pixelHeight() const {
 }
 
 template <class F>
-void SimulatorSession::attempt(F&& action) {
+bool SimulatorSession::attempt(F&& action) {
+  bool succeeded = true;
   try {
     action();
     problem_.clear();
   } catch (const SimulatorKeyError& error) {
     problem_ = error.what();
+    // Taken at each frame; a session with nobody taking them keeps the first.
+    if (newProblems_.size() < 100) newProblems_.push_back(problem_);
+    succeeded = false;
   }
+  // A key typed with shift turned the letters small again; a device or a
+  // keyboard shown anew starts in its own casing.
+  simulator_->followComputerModifiers();
   dirty_ = true;
+  return succeeded;
 }
 
 void SimulatorSession::pointerDown(platform::Point pixel) {
@@ -89,7 +97,15 @@ void SimulatorSession::keyDown(const SimulatorKey& key) {
 
 void SimulatorSession::characterDown(const std::string& character) {
   keyUp();
-  attempt([&] { simulator_->pressCharacter(character); });
+  if (!attempt([&] { simulator_->pressCharacter(character); })) simulator_->breakDoubleSpace();
+}
+
+void SimulatorSession::setComputerModifiers(bool shift, bool capsLock) {
+  if (shift == computerShift_ && capsLock == computerCapsLock_) return;
+  computerShift_ = shift;
+  computerCapsLock_ = capsLock;
+  simulator_->setComputerModifiers(shift, capsLock);
+  dirty_ = true;
 }
 
 void SimulatorSession::keyUp() {
@@ -99,6 +115,7 @@ void SimulatorSession::keyUp() {
 void SimulatorSession::cancelPress() {
   if (!simulator_->isFingerDown()) return;
   simulator_->cancelTouch();
+  simulator_->followComputerModifiers();
   dirty_ = true;
 }
 
@@ -155,6 +172,7 @@ void SimulatorSession::rebuild() {
   simulator_.reset();
   simulator_ = std::make_unique<Simulator>(options_);
   if (dark_) simulator_->setDark(true);
+  simulator_->setComputerModifiers(computerShift_, computerCapsLock_);
   dirty_ = true;
 }
 

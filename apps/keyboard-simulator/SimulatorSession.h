@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/keyboard-simulator/Simulator.h"
@@ -51,8 +52,13 @@ class SimulatorSession {
   // A computer key: the matching on-screen key goes down, and up when the
   // computer's key is released.
   void keyDown(const SimulatorKey& key);
+  // A character that no key or callout types is refused: nothing is typed,
+  // and it is the session's problem until a key types.
   void characterDown(const std::string& character);
   void keyUp();
+  // The computer's shift and Caps Lock as they are now: while they ask for a
+  // casing the letter keyboard shows it (Simulator::setComputerModifiers).
+  void setComputerModifiers(bool shift, bool capsLock);
   // Ends a press under way, of the mouse or a computer key, without
   // completing it: nothing is typed and no callout entry committed.
   void cancelPress();
@@ -79,6 +85,11 @@ class SimulatorSession {
   // Device, orientation, locale, appearance and the last problem, for the
   // window's title.
   std::string status() const;
+  // What the last input could not do (a character refused, a key the
+  // keyboard lacks), until an input succeeds; empty when it did.
+  const std::string& problem() const { return problem_; }
+  // Every problem since the last call, in order, also one met again.
+  std::vector<std::string> takeNewProblems() { return std::exchange(newProblems_, {}); }
 
  private:
   void rebuild();
@@ -97,8 +108,9 @@ class SimulatorSession {
   };
   ScreenState screenState() const;
   // Runs a simulator call; a key the keyboard lacks is shown, not fatal.
+  // Returns whether it succeeded.
   template <class F>
-  void attempt(F&& action);
+  bool attempt(F&& action);
 
   SimulatorOptions options_;
   double scale_;
@@ -110,6 +122,9 @@ class SimulatorSession {
   bool dark_ = false;
   int theme_ = -1;
   std::string problem_;
+  std::vector<std::string> newProblems_;
+  bool computerShift_ = false;
+  bool computerCapsLock_ = false;
 };
 
 }  // namespace keyboard_simulator

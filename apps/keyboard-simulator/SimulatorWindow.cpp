@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "apps/keyboard-simulator/KeyboardLoss.h"
@@ -190,6 +191,7 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session) : session_(session) 
 SimulatorWindow::~SimulatorWindow() {
   displayLostHandler() = nullptr;
   SDL_StopTextInput();
+  if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -228,9 +230,36 @@ void SimulatorWindow::draw() {
   }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  drawNotice();
+}
+
+void SimulatorWindow::drawNotice() {
+  const std::string& problem = session_.problem();
+  if (problem.empty()) return;
+  if (!notice_ || notice_->text() != problem || notice_->width() != textureWidth_) {
+    // Readable at any scale the window fits.
+    notice_ = std::make_unique<WindowNotice>(problem, textureWidth_, std::max(11.0, 13 * session_.scale()));
+    if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
+    noticeTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       notice_->width(), notice_->height());
+    if (!noticeTexture_) fail("cannot draw in the window");
+    cairo_surface_t* strip = notice_->surface();
+    SDL_UpdateTexture(noticeTexture_, nullptr, cairo_image_surface_get_data(strip),
+                      cairo_image_surface_get_stride(strip));
+  }
+  const auto& host = session_.simulator().host();
+  int bottom = textureHeight_;
+  if (host->isKeyboardVisible()) {
+    bottom = std::clamp(static_cast<int>(std::floor(host->keyboardFrame().minY() * session_.scale())),
+                        notice_->height(), textureHeight_);
+  }
+  const SDL_Rect area{0, bottom - notice_->height(), notice_->width(), notice_->height()};
+  SDL_RenderCopy(renderer_, noticeTexture_, nullptr, &area);
 }
 
 void SimulatorWindow::present() {
+  // Told on standard error too, as the command line tells it.
+  for (const auto& problem : session_.takeNewProblems()) std::cerr << "keyboard-simulator: " << problem << "\n";
   const bool refit = displayChanged_ || session_.screenSize() != fittedScreen_ || frameBorders() != fittedFrame_;
   if (refit) fitScale();
   if (session_.needsRedraw() || !texture_) {
@@ -295,6 +324,10 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         session_.setNeedsRedraw();
       }
+      // Caps Lock may have changed while the keys went elsewhere.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        followModifiers(static_cast<std::uint16_t>(SDL_GetModState()));
+      }
       if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) displayChanged_ = true;
       // The release would go to another window, or come long after.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelPress();
@@ -304,6 +337,8 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
       return true;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {
+        // The finger is the mouse's now: a computer key's release lifts it no more.
+        downScancode_ = -1;
         mouseDown_ = true;
         session_.pointerDown({static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
       }
@@ -320,6 +355,7 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
       if ((event.key.keysym.mod & KMOD_CTRL) && key == SDLK_q) return false;
+      followModifiers(event.key.keysym.mod);
       ignoreNextText_ = event.key.repeat != 0;
       if (event.key.repeat) return true;
       switch (key) {
@@ -331,27 +367,37 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
         case SDLK_F6: perform(Command::toggleKeyboard); return true;
         case SDLK_ESCAPE: cancelPress(); return true;
         case SDLK_BACKSPACE:
+          takeFinger(event.key.keysym.scancode);
           session_.keyDown(SimulatorKey::named(SimulatorKey::Kind::backspace));
-          downScancode_ = event.key.keysym.scancode;
           return true;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
+          takeFinger(event.key.keysym.scancode);
           session_.keyDown(SimulatorKey::named(SimulatorKey::Kind::return_));
-          downScancode_ = event.key.keysym.scancode;
           return true;
         default:
-          // A character key: its text arrives next, as SDL_TEXTINPUT.
+          // A character key: its text arrives next, as SDL_TEXTINPUT, and
+          // presses the on-screen key then.
+          textScancode_ = -1;
           if ((key < SDLK_CAPSLOCK || key >= SDLK_KP_DIVIDE) && !isModifier(event.key.keysym.scancode))
-            downScancode_ = event.key.keysym.scancode;
+            textScancode_ = event.key.keysym.scancode;
           return true;
       }
     }
     case SDL_TEXTINPUT: {
       if (ignoreNextText_) return true;
-      for (const auto& character : platform::text::graphemes(event.text.text)) session_.characterDown(character);
+      // Text with no key of its own (an input method's) is a tap.
+      const int scancode = std::exchange(textScancode_, -1);
+      for (const auto& character : platform::text::graphemes(event.text.text)) {
+        takeFinger(scancode);
+        session_.characterDown(character);
+      }
+      if (scancode < 0) session_.keyUp();
       return true;
     }
     case SDL_KEYUP:
+      followModifiers(event.key.keysym.mod);
+      if (event.key.keysym.scancode == textScancode_) textScancode_ = -1;
       // A key still down when the keys stopped coming to the window is not
       // let go here: that cut its press short (watchKeyboardLoss).
       if (event.key.keysym.scancode != downScancode_) return true;
@@ -372,6 +418,16 @@ void SimulatorWindow::cancelPress() {
   session_.cancelPress();
   mouseDown_ = false;
   downScancode_ = -1;
+  textScancode_ = -1;
+}
+
+void SimulatorWindow::takeFinger(int scancode) {
+  mouseDown_ = false;
+  downScancode_ = scancode;
+}
+
+void SimulatorWindow::followModifiers(std::uint16_t modifiers) {
+  session_.setComputerModifiers((modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_CAPS) != 0);
 }
 
 }  // namespace keyboard_simulator

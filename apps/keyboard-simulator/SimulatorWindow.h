@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "apps/keyboard-simulator/SimulatorSession.h"
+#include "apps/keyboard-simulator/WindowNotice.h"
 #include "platform/foundation/Geometry.h"
 
 struct SDL_Window;
@@ -60,7 +63,15 @@ class SimulatorWindow {
   // A press of the mouse or a computer key under way ends without typing:
   // its release, when it comes, does nothing.
   void cancelPress();
+  // The finger is the computer key's of `scancode` now (-1: nobody's once
+  // down); the mouse's release and moves no longer reach it.
+  void takeFinger(int scancode);
+  // The computer's shift and Caps Lock, from SDL's modifier state.
+  void followModifiers(std::uint16_t modifiers);
   void draw();
+  // The session's problem, if any, on a strip just above the keyboard (at
+  // the bottom while it is hidden), where the person looks as they type.
+  void drawNotice();
   // At start, and after the screen's size (device, orientation), the
   // display or the window manager's frame changed: the scale that fits the
   // display, unless --scale chose one.
@@ -76,11 +87,17 @@ class SimulatorWindow {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
-  // The computer key whose on-screen key is down, and whether the text it
-  // sends next is its own auto-repeat (the on-screen key repeats by itself).
+  std::unique_ptr<WindowNotice> notice_;
+  SDL_Texture* noticeTexture_ = nullptr;
+  // One finger, one owner: the input that pressed last holds it, and the
+  // other's release does nothing. The computer key whose on-screen key is
+  // down, or the mouse.
   int downScancode_ = -1;
-  bool ignoreNextText_ = false;
   bool mouseDown_ = false;
+  // The character key whose text comes next, and whether that text is its
+  // own auto-repeat (the on-screen key repeats by itself).
+  int textScancode_ = -1;
+  bool ignoreNextText_ = false;
   // The screen's size in points the scale was chosen for, and whether the
   // display changed since (the window moved to another, or one was added,
   // removed or turned).

@@ -1,0 +1,126 @@
+// The window on SDL's off-screen video driver, for tests of its event
+// handling: events are queued as a desktop would send them, then the
+// window's loop runs them. Include it last: it brings in Xlib, whose macros
+// would clash with names in other headers.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "apps/keyboard-simulator/SimulatorSession.h"
+#include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "platform/foundation/Error.h"
+#include <SDL_syswm.h>
+
+namespace keyboard_simulator {
+
+class SimulatorWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL loads and unloads desktop libraries whose allocations the leak
+    // checker reports without a name to suppress them by.
+    GTEST_SKIP() << "not under the leak checker";
+#endif
+    try {
+      open();
+    } catch (const platform::Error& error) {
+      GTEST_SKIP() << "no off-screen video driver: " << error.what();
+    }
+  }
+
+  // A new window on a new session, at one pixel a point.
+  void open(SimulatorOptions options = {}) {
+    window_.reset();
+    session_.reset();
+    options.scale = 1;
+    session_ = std::make_unique<SimulatorSession>(options, 1);
+    window_ = std::make_unique<SimulatorWindow>(*session_);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+
+  static void push(SDL_Event event) { SDL_PushEvent(&event); }
+  static void mouse(Uint32 type, platform::Point at) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = static_cast<int>(at.y);
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = event.button.x;
+      event.motion.y = event.button.y;
+    }
+    push(event);
+  }
+  // A computer key, with SDL's modifier state as it is after it (KMOD_LSHIFT,
+  // KMOD_CAPS).
+  static void key(Uint32 type, SDL_Keycode code, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = code;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = modifiers;
+    push(event);
+  }
+  static void text(const char* characters) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, characters, sizeof event.text.text);
+    push(event);
+  }
+  // Runs the window's loop over what is queued, then closes it.
+  void runQueued() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    window_->run();
+  }
+  std::string typed() { return session_->simulator().host()->textField().text(); }
+  // The X server's event of `type` (KeyRelease, FocusOut), told of as SDL
+  // tells of each one it takes in, before the events it makes of it; a
+  // focus change of `mode` (NotifyGrab) and `detail` (NotifyInferior).
+  static void serverEvent(int type, int mode = NotifyNormal, int detail = NotifyNonlinear) {
+    SDL_SysWMmsg message{};
+    SDL_VERSION(&message.version);
+    message.subsystem = SDL_SYSWM_X11;
+    message.msg.x11.event.type = type;
+    if (type == FocusIn || type == FocusOut) {
+      message.msg.x11.event.xfocus.mode = mode;
+      message.msg.x11.event.xfocus.detail = detail;
+    }
+    SDL_Event event{};
+    event.type = SDL_SYSWMEVENT;
+    event.syswm.msg = &message;
+    push(event);
+  }
+  static void altDown() {
+    serverEvent(KeyPress);
+    key(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT);
+  }
+  static void altUp() { key(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT); }
+  // What a window manager's switcher does on alt+Tab: it takes the keyboard
+  // as Tab goes down (SDL keeps the focus), and lets it go once alt is up;
+  // SDL then makes up the releases of the keys the server no longer has down.
+  static void switcherTakesTheKeyboard() { serverEvent(FocusOut, NotifyGrab, NotifyAncestor); }
+  static void switcherLetsItGo() {
+    serverEvent(FocusIn, NotifyUngrab, NotifyNonlinear);
+    serverEvent(KeymapNotify);
+  }
+  static void focusLost() {
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(lost);
+  }
+
+  std::unique_ptr<SimulatorSession> session_;
+  std::unique_ptr<SimulatorWindow> window_;
+};
+
+}  // namespace keyboard_simulator

@@ -1,0 +1,406 @@
+// The computer's keyboard in the window as people type on it: shift held
+// over capitals, Caps Lock, keys overlapping, the mouse and a key at once,
+// and a character no key types.
+#include <SDL.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keyloom/state/KeyboardType.h"
+#include "platform/foundation/Text.h"
+// Last: it brings in Xlib.
+#include "apps/keyboard-simulator/SimulatorWindowFixture_testing.h"
+
+namespace keyboard_simulator {
+namespace {
+
+using keyloom::KeyboardCase;
+using keyloom::KeyboardType;
+
+// A person at the computer's keyboard: a key of a line goes down every
+// `pace` seconds, its text comes, and it goes up after a short press or,
+// typing overlapped, only after the next key went down. In a line "[" presses shift and "]"
+// lets it go, "^" presses and lets go Caps Lock; the rest are the keys
+// themselves: small letters, digits, space and full stop. What a key types
+// follows the modifiers as the computer's keyboard has it: shift or Caps
+// Lock (not both) make capitals, and shift makes "1" a "!".
+class ComputerTypist {
+ public:
+  ComputerTypist(double pace, bool overlapping, std::function<void()> run,
+                 std::function<void(double)> advance)
+      : pace_(pace), overlapping_(overlapping), run_(std::move(run)), advance_(std::move(advance)) {}
+
+  void type(std::string_view line) {
+    for (const char key : line) {
+      switch (key) {
+        case '[':
+          shift_ = true;
+          send(SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
+          break;
+        case ']':
+          shift_ = false;
+          send(SDL_KEYUP, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
+          break;
+        case '^':
+          // SDL turns its Caps Lock state over as the key goes down.
+          capsLock_ = !capsLock_;
+          send(SDL_KEYDOWN, SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK);
+          send(SDL_KEYUP, SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK);
+          break;
+        default:
+          press(key);
+          break;
+      }
+      settle();
+    }
+    letGo();
+    settle();
+  }
+
+ private:
+  struct Key {
+    SDL_Keycode code;
+    SDL_Scancode scancode;
+  };
+  static Key keyOf(char key) {
+    if (key >= 'a' && key <= 'z') {
+      return {SDLK_a + (key - 'a'), static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'a'))};
+    }
+    if (key >= '1' && key <= '9') {
+      return {SDLK_1 + (key - '1'), static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (key - '1'))};
+    }
+    if (key == '.') return {SDLK_PERIOD, SDL_SCANCODE_PERIOD};
+    return {SDLK_SPACE, SDL_SCANCODE_SPACE};
+  }
+  std::string textOf(char key) const {
+    if (key >= 'a' && key <= 'z' && shift_ != capsLock_) return std::string(1, static_cast<char>(key - 'a' + 'A'));
+    if (key == '1' && shift_) return "!";
+    return std::string(1, key);
+  }
+  Uint16 modifiers() const { return (shift_ ? KMOD_LSHIFT : KMOD_NONE) | (capsLock_ ? KMOD_CAPS : KMOD_NONE); }
+  void send(Uint32 type, SDL_Keycode code, SDL_Scancode scancode) const {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = code;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = modifiers();
+    SDL_PushEvent(&event);
+  }
+  void press(char key) {
+    if (!overlapping_) letGo();
+    const Key pressed = keyOf(key);
+    send(SDL_KEYDOWN, pressed.code, pressed.scancode);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, textOf(key).c_str(), sizeof text.text.text);
+    SDL_PushEvent(&text);
+    if (overlapping_) letGo();
+    held_ = pressed;
+  }
+  void letGo() {
+    if (held_.code == SDLK_UNKNOWN) return;
+    send(SDL_KEYUP, held_.code, held_.scancode);
+    held_ = {};
+  }
+  // The window takes in what was sent, and time passes to the next key: a
+  // key not overlapping the next is let go after a short press, as people
+  // do at any pace (held long, the space bar would move the cursor).
+  void settle() {
+    run_();
+    if (overlapping_ || held_.code == SDLK_UNKNOWN) {
+      advance_(pace_);
+      return;
+    }
+    const double press = std::min(pace_ / 2, kPressSeconds);
+    advance_(press);
+    letGo();
+    run_();
+    advance_(pace_ - press);
+  }
+
+  static constexpr double kPressSeconds = 0.1;
+
+  double pace_;
+  bool overlapping_;
+  std::function<void()> run_;
+  std::function<void(double)> advance_;
+  bool shift_ = false;
+  bool capsLock_ = false;
+  Key held_{SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN};
+};
+
+class SimulatorWindowTypingTest : public SimulatorWindowTest {
+ protected:
+  ComputerTypist typist(double pace, bool overlapping) {
+    return ComputerTypist(
+        pace, overlapping, [this] { runQueued(); }, [this](double seconds) { session_->advance(seconds); });
+  }
+  KeyboardType shown() const {
+    return session_->simulator().controller()->keyboardContext()->keyboardType.get();
+  }
+};
+
+constexpr double kPaces[] = {0.02, 0.06, 0.1, 0.15, 0.19, 0.24, 1};
+
+// Keys as ComputerTypist takes them, and what they type.
+struct TypedLine {
+  const char* keys;
+  const char* typed;
+};
+
+// Shift held over capitals types them and locks nothing: the window never
+// taps the on-screen shift for them, so no two of its taps make a double tap.
+TEST_F(SimulatorWindowTypingTest, ShiftHeldOverCapitalsTypesThemAtAnyPace) {
+  // After "Go " the keyboard shows small letters: each capital needs shift.
+  const TypedLine lines[] = {
+      {"[hi] world", "Go HI world"},
+      {"[i] said [ok] and left.", "Go I said OK and left."},
+      {"[t]he [usa] desk is open", "Go The USA desk is open"},
+      {"hi[1] ok", "Go hi! Ok"},
+      {"[a1b] c", "Go A!B c"},
+  };
+  SimulatorOptions options;
+  options.text = "Go ";
+  for (const double pace : kPaces) {
+    // Keys overlap where people type fast.
+    for (const bool overlapping : {false, pace <= 0.15}) {
+      for (const auto& line : lines) {
+        SCOPED_TRACE(std::string(line.keys) + " at " + std::to_string(pace) + " s a key" +
+                     (overlapping ? ", overlapping" : ""));
+        open(options);
+        typist(pace, overlapping).type(line.keys);
+        EXPECT_EQ(typed(), line.typed);
+        EXPECT_FALSE(shown().isAlphabetic(KeyboardCase::capsLocked));
+      }
+    }
+  }
+}
+
+// Caps Lock shows the locked capitals while it is on, and the letters after
+// it is off have the keyboard's own casing.
+TEST_F(SimulatorWindowTypingTest, CapsLockTypesCapitalsUntilItIsOff) {
+  const TypedLine lines[] = {
+      {"^usa^ desk", "USA desk"},
+      {"the ^usa^ desk", "The USA desk"},
+      {"^usa [d]esk^ ok", "USA dESK ok"},
+  };
+  for (const double pace : {0.02, 0.15, 1.0}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(std::string(line.keys) + " at " + std::to_string(pace) + " s a key");
+      open();
+      typist(pace, pace <= 0.15).type(line.keys);
+      EXPECT_EQ(typed(), line.typed);
+    }
+  }
+}
+
+// What the keyboard shows while the computer's shift or Caps Lock is down is
+// what the next key types, on either device and after the device changes.
+TEST_F(SimulatorWindowTypingTest, TheKeyboardShowsTheCasingTheComputersModifiersAskFor) {
+  for (const auto device : {keyloom::DeviceType::phone, keyloom::DeviceType::pad}) {
+    SimulatorOptions options;
+    options.text = "kept ";
+    options.device = device;
+    open(options);
+    ASSERT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
+    key(SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
+    runQueued();
+    EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::uppercased));
+    key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT);
+    text("A");
+    key(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT);
+    runQueued();
+    EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::uppercased)) << "shift still down";
+    key(SDL_KEYDOWN, SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, KMOD_LSHIFT | KMOD_CAPS);
+    runQueued();
+    EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased)) << "shift and Caps Lock";
+    key(SDL_KEYUP, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_CAPS);
+    runQueued();
+    EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked));
+    // A new device starts in the casing the modifiers ask for.
+    key(SDL_KEYDOWN, SDLK_F1, SDL_SCANCODE_F1, KMOD_CAPS);
+    runQueued();
+    EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked));
+    key(SDL_KEYDOWN, SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, KMOD_NONE);
+    runQueued();
+    EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
+    EXPECT_EQ(typed(), "kept A");
+  }
+}
+
+// The person's double tap of the on-screen shift with the mouse still locks
+// capitals, and the computer's shift let go leaves the lock.
+TEST_F(SimulatorWindowTypingTest, ADoubleClickOnShiftStillLocksCapitals) {
+  SimulatorOptions options;
+  options.text = "kept ";
+  open(options);
+  const auto shift = session_->simulator().keyOnScreen(SimulatorKey::named(SimulatorKey::Kind::shift));
+  ASSERT_TRUE(shift);
+  for (int click = 0; click < 2; ++click) {
+    mouse(SDL_MOUSEBUTTONDOWN, *shift);
+    mouse(SDL_MOUSEBUTTONUP, *shift);
+    runQueued();
+    session_->advance(0.1);
+  }
+  ASSERT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked));
+  typist(0.1, true).type("ok [a] ok");
+  EXPECT_EQ(typed(), "kept OK A OK");
+  EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked));
+}
+
+// One finger, one owner: the input that pressed last holds it, and the
+// other's release does nothing to it.
+TEST_F(SimulatorWindowTypingTest, TheMouseAndAComputerKeyAtOnceEachTypeTheirOwn) {
+  const auto pointOf = [this](const char* character) {
+    return session_->simulator().keyOnScreen(SimulatorKey::characterKey(character)).value_or(platform::Point{});
+  };
+  const auto qDown = [] {
+    key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q);
+    text("q");
+  };
+  const auto qUp = [] { key(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q); };
+  SimulatorOptions options;
+  options.text = "kept";
+  struct Order {
+    const char* name;
+    std::function<void()> events;
+    const char* typed;
+  };
+  const Order orders[] = {
+      {"q held, the mouse on e, q let go, the mouse slid along e's callout to \u00E9",
+       [&] {
+         qDown();
+         runQueued();
+         const platform::Point e = pointOf("e");
+         mouse(SDL_MOUSEBUTTONDOWN, e);
+         runQueued();
+         ASSERT_EQ(typed(), "keptq");
+         qUp();
+         runQueued();
+         session_->advance(1);
+         const auto callout = session_->simulator().controller()->calloutContext()->action();
+         ASSERT_TRUE(callout->isActive());
+         const auto acute = keyloom::KeyboardAction::character("\u00E9");
+         platform::Point at = e;
+         for (int step = 1; step <= 60 && callout->selectedAction() != acute; ++step) {
+           at = {e.x + 2 * step, e.y};
+           mouse(SDL_MOUSEMOTION, at);
+           runQueued();
+         }
+         ASSERT_EQ(callout->selectedAction(), acute);
+         mouse(SDL_MOUSEBUTTONUP, at);
+       },
+       "keptq\u00E9"},
+      {"the mouse on e, q pressed, the mouse let go, q let go",
+       [&] {
+         mouse(SDL_MOUSEBUTTONDOWN, pointOf("e"));
+         qDown();
+         runQueued();
+         ASSERT_EQ(typed(), "kepte");
+         mouse(SDL_MOUSEBUTTONUP, pointOf("e"));
+         runQueued();
+         EXPECT_TRUE(session_->simulator().isFingerDown()) << "q still down";
+         qUp();
+       },
+       "kepteq"},
+      {"q held, the mouse on e, another client's shortcut takes the keys, the mouse let go",
+       [&] {
+         serverEvent(KeyPress);
+         qDown();
+         mouse(SDL_MOUSEBUTTONDOWN, pointOf("e"));
+         serverEvent(FocusOut, NotifyGrab, NotifyAncestor);
+         serverEvent(FocusIn, NotifyUngrab, NotifyNonlinear);
+         serverEvent(KeymapNotify);
+         qUp();
+         runQueued();
+         mouse(SDL_MOUSEBUTTONUP, pointOf("e"));
+       },
+       "keptqe"},
+      {"q held, the mouse clicked on e, q let go",
+       [&] {
+         qDown();
+         mouse(SDL_MOUSEBUTTONDOWN, pointOf("e"));
+         mouse(SDL_MOUSEBUTTONUP, pointOf("e"));
+         qUp();
+       },
+       "keptqe"},
+  };
+  for (const auto device : {keyloom::DeviceType::phone, keyloom::DeviceType::pad}) {
+    for (const auto& order : orders) {
+      SCOPED_TRACE(std::string(device == keyloom::DeviceType::pad ? "pad, " : "phone, ") + order.name);
+      options.device = device;
+      open(options);
+      order.events();
+      runQueued();
+      session_->advance(1);
+      EXPECT_EQ(typed(), order.typed);
+      EXPECT_FALSE(session_->simulator().isFingerDown());
+    }
+  }
+}
+
+// A character no key or callout has types nothing and is told in the window
+// itself, above the keyboard, and on standard error; a space after it is no
+// double space that ends the sentence.
+TEST_F(SimulatorWindowTypingTest, ARefusedCharacterShowsInTheWindowAndTypesNothing) {
+  SimulatorOptions options;
+  options.text = "Go ";
+  open(options);
+  std::ostringstream told;
+  std::streambuf* const standardError = std::cerr.rdbuf(told.rdbuf());
+  typist(0.1, true).type("x ");
+  text("\u00B5");
+  runQueued();
+  std::cerr.rdbuf(standardError);
+  EXPECT_EQ(told.str(), "keyboard-simulator: cannot type \"\u00B5\" (U+00B5): no key or callout has it\n");
+
+  // The window shows the frame with a strip just above the keyboard.
+  const std::string path = ::testing::TempDir() + "refused.png";
+  const auto windowPixels = [&] {
+    window_->capture(path);
+    return cairo_image_surface_create_from_png(path.c_str());
+  };
+  cairo_surface_t* shown = windowPixels();
+  cairo_surface_t* frame = session_->frame();
+  const int width = cairo_image_surface_get_width(frame);
+  const int keyboardTop = static_cast<int>(session_->simulator().host()->keyboardFrame().minY());
+  const auto differingRows = [&](cairo_surface_t* window) {
+    std::vector<int> rows;
+    const int stride = cairo_image_surface_get_stride(frame);
+    for (int y = 0; y < cairo_image_surface_get_height(frame); ++y) {
+      const auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame) + y * stride);
+      const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(window) +
+                                                             y * cairo_image_surface_get_stride(window));
+      for (int x = 0; x < width; ++x) {
+        if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) {
+          rows.push_back(y);
+          break;
+        }
+      }
+    }
+    return rows;
+  };
+  const std::vector<int> rows = differingRows(shown);
+  ASSERT_FALSE(rows.empty()) << "no notice in the window";
+  EXPECT_LT(rows.back(), keyboardTop);
+  EXPECT_GT(rows.front(), keyboardTop - 100);
+  cairo_surface_destroy(shown);
+
+  typist(0.1, true).type(" z");
+  EXPECT_EQ(typed(), "Go x  z");
+  shown = windowPixels();
+  EXPECT_TRUE(differingRows(shown).empty()) << "the notice stays after a key typed";
+  cairo_surface_destroy(shown);
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace keyboard_simulator
