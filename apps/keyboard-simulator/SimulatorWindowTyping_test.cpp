@@ -185,19 +185,24 @@ TEST_F(SimulatorWindowTypingTest, ShiftHeldOverCapitalsTypesThemAtAnyPace) {
 }
 
 // Caps Lock shows the locked capitals while it is on, and the letters after
-// it is off have the keyboard's own casing.
+// it is off have the keyboard's own casing, on either keyboard.
 TEST_F(SimulatorWindowTypingTest, CapsLockTypesCapitalsUntilItIsOff) {
   const TypedLine lines[] = {
       {"^usa^ desk", "USA desk"},
       {"the ^usa^ desk", "The USA desk"},
       {"^usa [d]esk^ ok", "USA dESK ok"},
   };
-  for (const double pace : {0.02, 0.15, 1.0}) {
-    for (const auto& line : lines) {
-      SCOPED_TRACE(std::string(line.keys) + " at " + std::to_string(pace) + " s a key");
-      open();
-      typist(pace, pace <= 0.15).type(line.keys);
-      EXPECT_EQ(typed(), line.typed);
+  for (const auto keyboard : {SimulatorKeyboard::zandorelle, SimulatorKeyboard::standard}) {
+    for (const double pace : {0.02, 0.15, 1.0}) {
+      for (const auto& line : lines) {
+        SCOPED_TRACE(std::string(line.keys) + " at " + std::to_string(pace) + " s a key" +
+                     (keyboard == SimulatorKeyboard::standard ? ", standard keyboard" : ""));
+        SimulatorOptions options;
+        options.keyboard = keyboard;
+        open(options);
+        typist(pace, pace <= 0.15).type(line.keys);
+        EXPECT_EQ(typed(), line.typed);
+      }
     }
   }
 }
