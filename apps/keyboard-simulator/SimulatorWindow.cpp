@@ -233,12 +233,25 @@ void SimulatorWindow::draw() {
   drawNotice();
 }
 
+void SimulatorWindow::tellProblems() {
+  const platform::Date now = platform::Date::now();
+  for (const auto& problem : session_.takeNewProblems()) {
+    std::cerr << "keyboard-simulator: " << problem << "\n";
+    noticeText_ = problem;
+    noticeUntil_ = now.addingTimeInterval(noticeSeconds);
+    session_.setNeedsRedraw();
+  }
+  if (!noticeText_.empty() && now >= noticeUntil_) {
+    noticeText_.clear();
+    session_.setNeedsRedraw();
+  }
+}
+
 void SimulatorWindow::drawNotice() {
-  const std::string& problem = session_.problem();
-  if (problem.empty()) return;
-  if (!notice_ || notice_->text() != problem || notice_->width() != textureWidth_) {
+  if (noticeText_.empty()) return;
+  if (!notice_ || notice_->text() != noticeText_ || notice_->width() != textureWidth_) {
     // Readable at any scale the window fits.
-    notice_ = std::make_unique<WindowNotice>(problem, textureWidth_, std::max(11.0, 13 * session_.scale()));
+    notice_ = std::make_unique<WindowNotice>(noticeText_, textureWidth_, std::max(11.0, 13 * session_.scale()));
     if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
     noticeTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        notice_->width(), notice_->height());
@@ -258,8 +271,7 @@ void SimulatorWindow::drawNotice() {
 }
 
 void SimulatorWindow::present() {
-  // Told on standard error too, as the command line tells it.
-  for (const auto& problem : session_.takeNewProblems()) std::cerr << "keyboard-simulator: " << problem << "\n";
+  tellProblems();
   const bool refit = displayChanged_ || session_.screenSize() != fittedScreen_ || frameBorders() != fittedFrame_;
   if (refit) fitScale();
   if (session_.needsRedraw() || !texture_) {
@@ -293,7 +305,11 @@ void SimulatorWindow::run() {
   bool open = true;
   while (open) {
     // Sleep until an event or the keyboard's next timer.
-    const double wait = session_.timeToNextWork();
+    double wait = session_.timeToNextWork();
+    if (!noticeText_.empty()) {
+      const double shown = noticeUntil_.timeIntervalSince(platform::Date::now());
+      wait = wait < 0 ? shown : std::min(wait, shown);
+    }
     const int timeout = wait < 0 ? 1000 : static_cast<int>(std::clamp(wait * 1000.0 + 1, 1.0, 1000.0));
     SDL_Event event;
     bool hasEvent = SDL_WaitEventTimeout(&event, timeout) != 0;

@@ -7,6 +7,7 @@
 
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/WindowNotice.h"
+#include "platform/foundation/Date.h"
 #include "platform/foundation/Geometry.h"
 
 struct SDL_Window;
@@ -26,6 +27,9 @@ namespace keyboard_simulator {
 // keyboard's next timer, and draws only what changed.
 class SimulatorWindow {
  public:
+  // How long a problem shows in the window, however many keys follow.
+  static constexpr platform::TimeInterval noticeSeconds = 4;
+
   // Whether a window can be opened: a display is there and SDL can use it.
   static bool displayAvailable();
   // The scale, at most 1, at which a screen of `points` fits in `usable`
@@ -69,8 +73,10 @@ class SimulatorWindow {
   // The computer's shift and Caps Lock, from SDL's modifier state.
   void followModifiers(std::uint16_t modifiers);
   void draw();
-  // The session's problem, if any, on a strip just above the keyboard (at
-  // the bottom while it is hidden), where the person looks as they type.
+  // The last problem the session met, for a few seconds, on a strip just
+  // above the keyboard (at the bottom while it is hidden), where the person
+  // looks as they type; also on standard error.
+  void tellProblems();
   void drawNotice();
   // At start, and after the screen's size (device, orientation), the
   // display or the window manager's frame changed: the scale that fits the
@@ -87,6 +93,9 @@ class SimulatorWindow {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
+  // The problem shown, until when, and its strip.
+  std::string noticeText_;
+  platform::Date noticeUntil_;
   std::unique_ptr<WindowNotice> notice_;
   SDL_Texture* noticeTexture_ = nullptr;
   // One finger, one owner: the input that pressed last holds it, and the

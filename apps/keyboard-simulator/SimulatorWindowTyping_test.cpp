@@ -353,8 +353,8 @@ TEST_F(SimulatorWindowTypingTest, TheMouseAndAComputerKeyAtOnceEachTypeTheirOwn)
 }
 
 // A character no key or callout has types nothing and is told in the window
-// itself, above the keyboard, and on standard error; a space after it is no
-// double space that ends the sentence.
+// itself, above the keyboard, for a few seconds, and on standard error; a
+// space after it is no double space that ends the sentence.
 TEST_F(SimulatorWindowTypingTest, ARefusedCharacterShowsInTheWindowAndTypesNothing) {
   SimulatorOptions options;
   options.text = "Go ";
@@ -399,10 +399,16 @@ TEST_F(SimulatorWindowTypingTest, ARefusedCharacterShowsInTheWindowAndTypesNothi
   EXPECT_GT(rows.front(), keyboardTop - 100);
   cairo_surface_destroy(shown);
 
+  // Shown for a while, however many keys follow, then gone.
   typist(0.1, true).type(" z");
   EXPECT_EQ(typed(), "Go x  z");
   shown = windowPixels();
-  EXPECT_TRUE(differingRows(shown).empty()) << "the notice stays after a key typed";
+  EXPECT_EQ(differingRows(shown), rows) << "the notice as keys follow";
+  cairo_surface_destroy(shown);
+  session_->advance(SimulatorWindow::noticeSeconds);
+  runQueued();
+  shown = windowPixels();
+  EXPECT_TRUE(differingRows(shown).empty()) << "the notice stays";
   cairo_surface_destroy(shown);
   std::remove(path.c_str());
 }
