@@ -52,6 +52,20 @@ window manager. For scripts/window-check.
                            window has the focus, "pointer-out" once the pointer moved onto
                            another window. Then the focus (and the pointer) go back to the
                            window
+  x11-window.py play PACE[:overlap] STEP ...
+                           gives the window the input focus and plays the steps through X's test
+                           extension, a step every PACE milliseconds, as a person types: NAME
+                           presses the computer's key (an X keysym name: h, space, period, 1,
+                           Caps_Lock) and lets it go after half the pace (at most 0.1 s), or with
+                           overlap only after the next step, a quarter of the pace later, as fast
+                           typists roll from key to key; +NAME presses the key and holds it
+                           (Shift_L), -NAME lets it go; +mouse@X,Y presses the mouse's button at
+                           those fractions of the window, move@X,Y moves it there, -mouse lets the
+                           button go; +shortcut presses control+alt+Insert, a shortcut this script
+                           grabs as another program does (which then holds the keyboard until
+                           Insert is let go; fails when it did not get the keys), -shortcut lets
+                           it go; wait:SECONDS waits. At the end it lets go of whatever is still
+                           down and turns Caps Lock off, which the display keeps across programs
   x11-window.py frame      prints "WIDTHxHEIGHT+X+Y" of the window with the frame a
                            window manager put around it (the window itself without one)
   x11-window.py capture FILE.png
@@ -123,7 +137,10 @@ xlib.XSelectInput.argtypes = [ctypes.c_void_p, Window, ctypes.c_long]
 xlib.XWarpPointer.argtypes = [ctypes.c_void_p, Window, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                               ctypes.c_uint, ctypes.c_int, ctypes.c_int]
 xlib.XMapWindow.argtypes = [ctypes.c_void_p, Window]
+xlib.XQueryPointer.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window)] + \
+    [ctypes.POINTER(ctypes.c_int)] * 4 + [ctypes.POINTER(ctypes.c_uint)]
 GRAB_MODE_ASYNC, GRAB_SUCCESS, MOD1_MASK = 1, 0, 1 << 3
+LOCK_MASK, CONTROL_MASK = 1 << 1, 1 << 2
 
 xlib.XGetImage.restype = ctypes.c_void_p
 xlib.XGetImage.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
@@ -352,6 +369,30 @@ def release_near_focus_loss(display, root, window, tries, program, cases):
     xlib.XSync(display, 0)
 
 
+def wait_for_key(display, kind, keycode, what):
+    """Reads this script's own events until the press or release (KIND) of the keycode comes, which its
+    grab brings; the others it drops. WHAT names the grab's owner when it does not come."""
+    event = XKeyEvent()
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:
+        while xlib.XPending(display):
+            xlib.XNextEvent(display, ctypes.byref(event))
+            if event.type == kind and event.keycode == keycode:
+                return
+        time.sleep(0.005)
+    sys.exit(f"x11-window: {what} did not get its key")
+
+
+def modifier_state(display, root):
+    """The modifiers down and locked, as the server has them (LOCK_MASK: Caps Lock)."""
+    found, child = Window(), Window()
+    x, y, window_x, window_y = (ctypes.c_int() for _ in range(4))
+    mask = ctypes.c_uint()
+    xlib.XQueryPointer(display, root, ctypes.byref(found), ctypes.byref(child), ctypes.byref(x), ctypes.byref(y),
+                       ctypes.byref(window_x), ctypes.byref(window_y), ctypes.byref(mask))
+    return mask.value
+
+
 class OwnSwitcher:
     """Switches windows on alt+Tab as a window manager does, where none runs: the passive grab of the
     keybinding takes the keyboard as Tab goes down, the switcher holds it until alt is let go, and then
@@ -363,24 +404,13 @@ class OwnSwitcher:
         xlib.XGrabKey(display, self.tab, MOD1_MASK, root, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC)
         xlib.XSync(display, 0)
 
-    def wait_for(self, kind, keycode):
-        event = XKeyEvent()
-        deadline = time.monotonic() + 2
-        while time.monotonic() < deadline:
-            while xlib.XPending(self.display):
-                xlib.XNextEvent(self.display, ctypes.byref(event))
-                if event.type == kind and event.keycode == keycode:
-                    return
-            time.sleep(0.005)
-        sys.exit("x11-window: the switcher did not get its key")
-
     def tab_pressed(self):
-        self.wait_for(KEY_PRESS, self.tab)
+        wait_for_key(self.display, KEY_PRESS, self.tab, "the switcher")
         if xlib.XGrabKeyboard(self.display, self.root, 0, GRAB_MODE_ASYNC, GRAB_MODE_ASYNC, 0) != GRAB_SUCCESS:
             sys.exit("x11-window: the switcher cannot take the keyboard")
 
     def alt_released(self, alt, chosen, late):
-        self.wait_for(KEY_RELEASE, alt)
+        wait_for_key(self.display, KEY_RELEASE, alt, "the switcher")
         steps = [lambda: chosen and xlib.XSetInputFocus(self.display, chosen, REVERT_TO_PARENT, 0),
                  lambda: xlib.XUngrabKeyboard(self.display, 0)]
         for step in reversed(steps) if late else steps:
@@ -457,6 +487,117 @@ def switch_while_held(display, root, window, tries, program, cases):
     give_focus(display, window)
     xlib.XDestroyWindow(display, other)
     xlib.XSync(display, 0)
+
+
+class OtherShortcut:
+    """Another program's shortcut, control+alt+Insert, which nothing else takes (with control and alt
+    the function keys switch the server's screens, and reach no program): the passive grab of it on the
+    screen, this script's, gives the keyboard to the script as Insert goes down and until it is let
+    go, and the window that had the keys loses them meanwhile (it keeps the focus)."""
+
+    def __init__(self, display, root):
+        self.display, self.root = display, root
+        self.keycodes = [keycode_of(display, name) for name in ("Control_L", "Alt_L", "Insert")]
+        xlib.XGrabKey(display, self.keycodes[-1], CONTROL_MASK | MOD1_MASK, root, 0, GRAB_MODE_ASYNC,
+                      GRAB_MODE_ASYNC)
+        xlib.XSync(display, 0)
+
+    def pressed(self, key):
+        for keycode in self.keycodes:
+            key(keycode, 1)
+        wait_for_key(self.display, KEY_PRESS, self.keycodes[-1], "the shortcut's program")
+
+    def released(self, key):
+        for keycode in reversed(self.keycodes):
+            key(keycode, 0)
+        wait_for_key(self.display, KEY_RELEASE, self.keycodes[-1], "the shortcut's program")
+
+    def close(self):
+        xlib.XUngrabKey(self.display, self.keycodes[-1], CONTROL_MASK | MOD1_MASK, self.root)
+        xlib.XSync(self.display, 0)
+
+
+def play(display, root, window, pace, steps):
+    """Types and touches as a person does, at a pace (a step every so many milliseconds): a key tapped
+    goes down and up, or with overlap stays down until the next step has been taken, as fast typists
+    press the next key before they let go of the last."""
+    milliseconds, *how = pace.split(":")
+    if how not in ([], ["overlap"]):
+        sys.exit(f"x11-window: unknown pace {pace}")
+    interval, overlap = float(milliseconds) / 1000, how == ["overlap"]
+    xtest = test_extension()
+    shortcut = OtherShortcut(display, root) if any(step.endswith("shortcut") for step in steps) else None
+    keys_down, mouse_down, rolling = [], False, None
+
+    def key(keycode, pressed):
+        xtest.XTestFakeKeyEvent(display, keycode, pressed, 0)
+        xlib.XSync(display, 0)
+        if pressed:
+            keys_down.append(keycode)
+        elif keycode in keys_down:
+            keys_down.remove(keycode)
+
+    def mouse_to(fractions):
+        xtest.XTestFakeMotionEvent(display, -1, *point_of(display, root, window, fractions.split(",")), 0)
+        xlib.XSync(display, 0)
+
+    give_focus(display, window)
+    time.sleep(0.1)
+    try:
+        for step in steps:
+            if step.startswith("wait:"):
+                if rolling:
+                    key(rolling, 0)
+                    rolling = None
+                time.sleep(float(step.removeprefix("wait:")))
+                continue
+            tapped = None
+            if step.startswith("+mouse@"):
+                mouse_to(step.removeprefix("+mouse@"))
+                xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+                xlib.XSync(display, 0)
+                mouse_down = True
+            elif step.startswith("move@"):
+                mouse_to(step.removeprefix("move@"))
+            elif step == "-mouse":
+                xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+                xlib.XSync(display, 0)
+                mouse_down = False
+            elif step == "+shortcut":
+                shortcut.pressed(key)
+            elif step == "-shortcut":
+                shortcut.released(key)
+            elif step[0] in "+-" and len(step) > 1:
+                key(keycode_of(display, step[1:]), step[0] == "+")
+            else:
+                tapped = keycode_of(display, step)
+                key(tapped, 1)
+            pause = interval
+            if rolling:
+                time.sleep(interval / 4)
+                key(rolling, 0)
+                pause -= interval / 4
+                rolling = None
+            if tapped and overlap:
+                rolling = tapped
+            elif tapped:
+                hold = min(interval / 2, 0.1)
+                time.sleep(hold)
+                key(tapped, 0)
+                pause -= hold
+            time.sleep(pause)
+    finally:
+        for keycode in reversed(list(keys_down)):
+            key(keycode, 0)
+        if mouse_down:
+            xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+        if modifier_state(display, root) & LOCK_MASK:
+            caps_lock = keycode_of(display, "Caps_Lock")
+            key(caps_lock, 1)
+            key(caps_lock, 0)
+        if shortcut:
+            shortcut.close()
+        xlib.XSync(display, 0)
 
 
 def focus_while_held(display, root, window, tries, cases):
@@ -546,6 +687,8 @@ def main():
         release_near_focus_loss(display, root, window, int(sys.argv[2]), int(sys.argv[3]), sys.argv[4:])
     elif sys.argv[1] == "switch-while-held":
         switch_while_held(display, root, window, int(sys.argv[2]), int(sys.argv[3]), sys.argv[4:])
+    elif sys.argv[1] == "play":
+        play(display, root, window, sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "focus-while-held":
         focus_while_held(display, root, window, int(sys.argv[2]), sys.argv[3:])
     elif sys.argv[1] == "frame":
