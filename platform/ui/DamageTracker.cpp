@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "platform/ui/FontSize.h"
 #include "platform/ui/Modifier.h"
 #include "platform/ui/PangoTextMetrics.h"
 #include "platform/ui/Renderer.h"
@@ -173,10 +174,11 @@ Rect textInk(const Node& node) {
   const Rect frame = node.contentFrame;
   const Font font = node.resolvedFont();
   const Size size = PangoTextMetrics::shared()->measure(drawnText(node), font);
-  const double right = std::max({frame.size.width, size.width, font.pointSize()});
+  const double fontSize = largestDrawnFontSize(font.pointSize());
+  const double right = std::max({frame.size.width, size.width, fontSize});
   const double top = std::min(0.0, (frame.size.height - size.height) / 2);
   const double bottom = std::max(frame.size.height, (frame.size.height + size.height) / 2);
-  return grown(Rect(frame.origin.x, frame.origin.y + top, right, bottom - top), font.pointSize() / 2 + edgeMargin);
+  return grown(Rect(frame.origin.x, frame.origin.y + top, right, bottom - top), fontSize / 2 + edgeMargin);
 }
 
 // Where a shape may put ink: its path (a callout's reaches out of its
@@ -202,7 +204,7 @@ Rect contentInk(const Node& node) {
     case NodeKind::text:
       return textInk(node);
     case NodeKind::image:
-      return grown(node.contentFrame, node.resolvedFont().pointSize() / 2 + edgeMargin);
+      return grown(node.contentFrame, largestDrawnFontSize(node.resolvedFont().pointSize()) / 2 + edgeMargin);
     case NodeKind::shape:
       return shapeInk(node);
     default:
@@ -337,7 +339,7 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   // The font, like the ink, is read again only from a node evaluated again.
   double fontSize = 0;
   if (glyphs) {
-    fontSize = sameNode && old->fontSize > 0 ? old->fontSize : node.resolvedFont().pointSize();
+    fontSize = sameNode && old->fontSize > 0 ? old->fontSize : largestDrawnFontSize(node.resolvedFont().pointSize());
     glyphReach_ = std::max(glyphReach_, 2 * fontSize * enlargement(inner.matrix));
   }
   const Rect own = transformed(inner.matrix, grown(ink, inner.spread));

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "platform/foundation/Text.h"
+#include "platform/ui/FontSize.h"
 #include "platform/ui/Modifier.h"
 
 namespace platform::ui {
@@ -539,7 +540,8 @@ Size LayoutEngine::measureContent(Node& node, ProposedSize p, std::optional<Axis
       if (image.source() == Image::Source::data) {
         natural = image.pixelSize();
       } else {
-        double side = node.resolvedFont().pointSize();
+        // A symbol is as large as its font draws.
+        const double side = measuredFontSize(node.resolvedFont().pointSize()).value_or(0);
         natural = Size{side, side};
       }
       if (node.modifier<Resizable>()) return Size{p.width.value_or(natural.width), p.height.value_or(natural.height)};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/foundation/ProcessState.h"
+#include "platform/ui/FontSize.h"
 
 namespace platform::ui {
 
@@ -27,7 +28,7 @@ PangoWeight pangoWeight(FontWeight weight) {
 
 }  // namespace
 
-PangoFontDescription* makeFontDescription(const Font& font) {
+PangoFontDescription* makeFontDescription(const Font& font, double pointSize) {
   PangoFontDescription* description = pango_font_description_new();
   std::string family;
   if (font.name()) {
@@ -42,9 +43,11 @@ PangoFontDescription* makeFontDescription(const Font& font) {
   pango_font_description_set_family(description, family.c_str());
   pango_font_description_set_weight(description, pangoWeight(font.effectiveWeight()));
   pango_font_description_set_style(description, font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_font_description_set_absolute_size(description, font.pointSize() * PANGO_SCALE);
+  pango_font_description_set_absolute_size(description, pointSize * PANGO_SCALE);
   return description;
 }
+
+PangoFontDescription* makeFontDescription(const Font& font) { return makeFontDescription(font, font.pointSize()); }
 
 PangoTextMetrics::PangoTextMetrics()
     : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
@@ -72,9 +75,9 @@ void PangoTextMetrics::remember(Sizes& sizes, std::string_view text, Size size) 
   sizes.emplace(std::string(text), size);
 }
 
-PangoLayout* PangoTextMetrics::layout(std::string_view text, const Font& font) const {
+PangoLayout* PangoTextMetrics::layout(std::string_view text, const Font& font, double pointSize) const {
   PangoLayout* layout = pango_layout_new(context_);
-  PangoFontDescription* description = makeFontDescription(font);
+  PangoFontDescription* description = makeFontDescription(font, pointSize);
   pango_layout_set_font_description(layout, description);
   pango_font_description_free(description);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
@@ -82,9 +85,11 @@ PangoLayout* PangoTextMetrics::layout(std::string_view text, const Font& font) c
 }
 
 Size PangoTextMetrics::measure(std::string_view text, const Font& font) const {
+  const std::optional<double> pointSize = measuredFontSize(font.pointSize());
+  if (!pointSize) return Size{};
   Sizes& sizes = sizesFor(font);
   if (auto found = sizes.find(text); found != sizes.end()) return found->second;
-  PangoLayout* layout = this->layout(text, font);
+  PangoLayout* layout = this->layout(text, font, *pointSize);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   g_object_unref(layout);
@@ -97,7 +102,9 @@ CaretPlacement PangoTextMetrics::placeCaret(std::string_view text, const Font& f
   if (lastCaret_ && lastCaret_->index == index && lastCaret_->text == text && lastCaret_->font == font) {
     return lastCaret_->placement;
   }
-  PangoLayout* layout = this->layout(text, font);
+  const std::optional<double> pointSize = measuredFontSize(font.pointSize());
+  if (!pointSize) return CaretPlacement{};
+  PangoLayout* layout = this->layout(text, font, *pointSize);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   // The strong cursor: where a character of the line's own direction would

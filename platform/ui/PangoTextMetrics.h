@@ -16,8 +16,12 @@ namespace platform::ui {
 
 // The face a Font is drawn with: DejaVu Sans (Serif, Sans Mono for those
 // designs), or a custom face with DejaVu Sans behind it; colour emoji come
-// from Noto Color Emoji. Sizes are absolute, in points. The caller frees the
-// description with pango_font_description_free.
+// from Noto Color Emoji. Sizes are absolute, in points: `pointSize` is one
+// that drawnFontSize or measuredFontSize gave (FontSize.h), as Pango refuses
+// others or fails on them for good. The caller frees the description with
+// pango_font_description_free.
+PangoFontDescription* makeFontDescription(const Font& font, double pointSize);
+// The same at the font's own size, for a font of an ordinary size.
 PangoFontDescription* makeFontDescription(const Font& font);
 
 // Where a caret stands in a text laid out as one line: `x` from the text's
@@ -37,10 +41,13 @@ class PangoTextMetrics : public FontMetrics {
   PangoTextMetrics(const PangoTextMetrics&) = delete;
   PangoTextMetrics& operator=(const PangoTextMetrics&) = delete;
 
+  // A font of a size that draws nothing measures empty; one above the
+  // largest that draws, as drawn at the largest (measuredFontSize).
   Size measure(std::string_view text, const Font& font) const override;
   // The caret at byte `index` of `text` (a character boundary), where the
   // text laid out whole puts it: in a right-to-left or mixed line the
-  // characters after it in memory may stand on either side.
+  // characters after it in memory may stand on either side. At the start of
+  // an empty text in a font of a size that draws nothing.
   CaretPlacement placeCaret(std::string_view text, const Font& font, std::size_t index) const;
   static std::shared_ptr<const PangoTextMetrics> shared();
 
@@ -55,8 +62,8 @@ class PangoTextMetrics : public FontMetrics {
 
   Sizes& sizesFor(const Font& font) const;
   void remember(Sizes& sizes, std::string_view text, Size size) const;
-  // A new layout of `text`; the caller unrefs it.
-  PangoLayout* layout(std::string_view text, const Font& font) const;
+  // A new layout of `text` at `pointSize`; the caller unrefs it.
+  PangoLayout* layout(std::string_view text, const Font& font, double pointSize) const;
 
   PangoContext* context_;
   // Sizes by font (a keyboard uses a handful), then by text.

@@ -13,6 +13,7 @@
 #include "platform/ui/CairoPath.h"
 #include "platform/ui/DamageTracker.h"
 #include "platform/ui/DrawingKey.h"
+#include "platform/ui/FontSize.h"
 #include "platform/ui/PictureCache.h"
 #include "platform/ui/TextLayoutCache.h"
 #include "platform/ui/Modifier.h"
@@ -49,6 +50,14 @@ void appendPlacement(std::string& key, const cairo_matrix_t& matrix, const Box& 
   appendBytes(key, {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0});
   appendBytes(key, {static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.width),
                     static_cast<double>(box.height)});
+}
+
+// A frame laid out from a size that is no size (a symbol in a font of size
+// NaN or infinity) has no place to draw at, and Cairo, handed a
+// transformation made from it, would draw nothing more into the context.
+bool isFinite(Rect rect) {
+  return std::isfinite(rect.origin.x) && std::isfinite(rect.origin.y) && std::isfinite(rect.size.width) &&
+         std::isfinite(rect.size.height);
 }
 
 Rect expanded(Rect rect, double by) {
@@ -184,6 +193,7 @@ void Renderer::drawLevel(const Node& node, std::size_t level) {
   }
   const Modifier& m = node.modifiers()[level - 1];
   const Rect inner = node.frameAt(level - 1);
+  if (!isFinite(inner)) return;
   auto drawInner = [&] { drawLevel(node, level - 1); };
 
   if (m.as<Hidden>()) return;
@@ -467,6 +477,7 @@ void Renderer::drawChildren(const Node& node) {
 
 void Renderer::drawContent(const Node& node) {
   const Rect frame = node.contentFrame;
+  if (!isFinite(frame)) return;
   switch (node.kind()) {
     case NodeKind::color:
       setColor(node, node.content<ColorContent>()->color);
@@ -547,22 +558,28 @@ void Renderer::drawContent(const Node& node) {
   }
 }
 
-PangoLayout* Renderer::textLayout(const std::string& text, const Font& font) {
+std::optional<double> Renderer::drawnSize(const Font& font) const {
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr_, &matrix);
+  return drawnFontSize(font.pointSize(), matrix);
+}
+
+PangoLayout* Renderer::textLayout(const std::string& text, const Font& font, double pointSize) {
   PangoLayout* layout = pango_cairo_create_layout(cr_);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
   cairo_font_options_destroy(options);
   pango_layout_context_changed(layout);
-  PangoFontDescription* description = makeFontDescription(font);
+  PangoFontDescription* description = makeFontDescription(font, pointSize);
   pango_layout_set_font_description(layout, description);
   pango_font_description_free(description);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   return layout;
 }
 
-PangoLayout* Renderer::sharedTextLayout(const std::string& text, const Font& font) {
-  if (!layouts_) return textLayout(text, font);
+PangoLayout* Renderer::sharedTextLayout(const std::string& text, const Font& font, double pointSize) {
+  if (!layouts_) return textLayout(text, font, pointSize);
   // A layout's context takes the transformation without its move: the same
   // text in the same font at the same scale shapes the same anywhere. The
   // font is known by what its description is made of.
@@ -575,16 +592,19 @@ PangoLayout* Renderer::sharedTextLayout(const std::string& text, const Font& fon
   key += font.name() ? 'n' : static_cast<char>('0' + static_cast<int>(font.design()));
   key += static_cast<char>('0' + static_cast<int>(font.effectiveWeight()));
   key += font.isItalic() ? 'i' : 'r';
-  appendBytes(key, {font.pointSize(), matrix.xx, matrix.yx, matrix.xy, matrix.yy});
+  appendBytes(key, {pointSize, matrix.xx, matrix.yx, matrix.xy, matrix.yy});
   if (PangoLayout* layout = layouts_->find(key)) return static_cast<PangoLayout*>(g_object_ref(layout));
-  PangoLayout* layout = textLayout(text, font);
+  PangoLayout* layout = textLayout(text, font, pointSize);
   layouts_->store(std::move(key), layout);
   return layout;
 }
 
 void Renderer::drawText(const Node& node, const std::string& text, const Font& font, Rect frame) {
   if (text.empty()) return;
-  PangoLayout* layout = sharedTextLayout(text, font);
+  // A size out of range is drawn at the largest that draws, or not at all.
+  const std::optional<double> pointSize = drawnSize(font);
+  if (!pointSize) return;
+  PangoLayout* layout = sharedTextLayout(text, font, *pointSize);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   const double width = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -598,7 +618,7 @@ void Renderer::drawText(const Node& node, const std::string& text, const Font& f
     if (width * factor > available + 0.5) {
       // Cut on a layout of its own, so the kept one stays whole.
       g_object_unref(layout);
-      layout = textLayout(text, font);
+      layout = textLayout(text, font, *pointSize);
       pango_layout_set_width(layout, static_cast<int>(available / factor * PANGO_SCALE));
       pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
       cutTexts_.push_back(text);
@@ -663,8 +683,10 @@ void Renderer::drawImage(const Node& node) {
 
 void Renderer::drawSymbol(const Node& node, const std::string& text, bool mirrored, const Font& font,
                           Rect frame) {
+  const std::optional<double> pointSize = drawnSize(font);
+  if (!pointSize) return;
   PangoLayout* layout = pango_cairo_create_layout(cr_);
-  PangoFontDescription* description = makeFontDescription(font);
+  PangoFontDescription* description = makeFontDescription(font, *pointSize);
   pango_layout_set_font_description(layout, description);
   pango_font_description_free(description);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));

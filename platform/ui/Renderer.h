@@ -96,11 +96,15 @@ class Renderer {
   void drawLevel(const Node& node, std::size_t level);
   void drawContent(const Node& node);
   void drawText(const Node& node, const std::string& text, const Font& font, Rect frame);
-  // A new layout of `text` for the context; the caller owns it.
-  PangoLayout* textLayout(const std::string& text, const Font& font);
+  // The size `font` is drawn at through the current transformation, if any
+  // (drawnFontSize).
+  std::optional<double> drawnSize(const Font& font) const;
+  // A new layout of `text` for the context at `pointSize`, one drawnSize
+  // gave; the caller owns it.
+  PangoLayout* textLayout(const std::string& text, const Font& font, double pointSize);
   // The same, kept in the layout cache when there is one: the caller owns a
   // reference and must not change it.
-  PangoLayout* sharedTextLayout(const std::string& text, const Font& font);
+  PangoLayout* sharedTextLayout(const std::string& text, const Font& font, double pointSize);
   // A symbol is a picture: centred in its frame and shrunk to fit, never cut;
   // mirrored, it is turned around its vertical middle.
   void drawSymbol(const Node& node, const std::string& text, bool mirrored, const Font& font, Rect frame);

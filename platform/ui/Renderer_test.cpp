@@ -1,13 +1,21 @@
 #include "platform/ui/Renderer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/HostRenderer.h"
 #include "platform/ui/PangoTextMetrics.h"
 #include "platform/ui/PictureCache.h"
+#include "platform/ui/TextLayoutCache.h"
 #include "platform/ui/UI.h"
+#include "testing/SurfaceDifference.h"
 
 namespace platform::ui {
 namespace {
@@ -264,6 +272,141 @@ TEST(HostRenderer, RendersTheScreenWithTheKeyboard) {
   EXPECT_EQ(report.unknownGlyphs, 0);
   EXPECT_EQ(keyboard.root()->frame.maxY(), 844) << "laid out in the keyboard's frame";
   EXPECT_EQ(keyboard.layoutBounds(), simulated->keyboardFrame());
+}
+
+// Keeps what GLib and the libraries on it (Pango, and Cairo's fonts through
+// Pango) log while one lives, out of the test's output. GLib takes one
+// writer for the life of a process: it is set once, and hands messages to
+// GLib's own writer while no LoggedMessages lives.
+class LoggedMessages {
+ public:
+  LoggedMessages() {
+    static const bool installed = [] {
+      g_log_set_writer_func(&LoggedMessages::write, nullptr, nullptr);
+      return true;
+    }();
+    (void)installed;
+    current_ = this;
+  }
+  ~LoggedMessages() { current_ = nullptr; }
+  LoggedMessages(const LoggedMessages&) = delete;
+  LoggedMessages& operator=(const LoggedMessages&) = delete;
+  const std::vector<std::string>& messages() const { return messages_; }
+
+ private:
+  static GLogWriterOutput write(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+    if (!current_) return g_log_writer_default(level, fields, count, data);
+    std::string message;
+    for (gsize i = 0; i < count; ++i) {
+      if (std::string_view(fields[i].key) == "MESSAGE" && fields[i].length < 0) {
+        message = static_cast<const char*>(fields[i].value);
+      }
+    }
+    current_->messages_.push_back(message);
+    return G_LOG_WRITER_HANDLED;
+  }
+
+  static inline LoggedMessages* current_ = nullptr;
+  std::vector<std::string> messages_;
+};
+
+// Texts and a symbol at `size`, laid out as drawn and drawn at `scale`
+// pixels a point, turned by `turn` radians. What Cairo says of the context
+// after: in an error, it would draw nothing more.
+cairo_status_t drawAtSize(double size, double scale, double turn = 0) {
+  const Font font = Font::system(size);
+  ViewHost host(HStack(VerticalAlignment::center, 0,
+                       {Text("Hg").font(font).frame(60, 40), Text("a\U0001F600").font(font).frame(60, 40),
+                        View(Image::system("globe")).font(font).scaleEffect(1).frame(40, 40)}));
+  host.setFontMetrics(PangoTextMetrics::shared());
+  host.layout(Size{160, 40});
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, scale, scale);
+  cairo_rotate(cr, turn);
+  TextLayoutCache layouts;
+  Renderer renderer(cr);
+  renderer.setTextLayoutCache(&layouts);
+  renderer.draw(*host.root());
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return status;
+}
+
+// A developer may give a font any size. One the font machinery refuses or
+// cannot draw must neither be reported by it nor break the text of every
+// later frame: the host's field and the keyboard come out as before.
+TEST(Renderer, TextOfAnySizeLeavesLaterFramesAsTheyWere) {
+  SimulatedHostConfiguration configuration;
+  configuration.text = "Hello";
+  auto simulated = SimulatedHost::make(configuration);
+  simulated->presentKeyboard(nullptr);
+  ViewHost keyboard(smallKeyboard());
+  keyboard.setFontMetrics(PangoTextMetrics::shared());
+  // The screen at two pixels a point. Drawn with two texts in turn, so that
+  // the field's caret is placed anew each time (the metrics keep the last).
+  auto frame = [&](const std::string& text) {
+    simulated->setText(text);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 780, 1688);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 2, 2);
+    drawHost(*simulated, {{&keyboard, std::nullopt}}, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+  };
+  cairo_surface_t* hello = frame("Hello");
+  cairo_surface_t* world = frame("Hello, world");
+
+  const double infinite = std::numeric_limits<double>::infinity();
+  struct Case {
+    double size;
+    double scale;
+    double turn = 0;
+  };
+  for (const Case& c : {Case{50000, 1}, Case{1e6, 1}, Case{1e30, 1}, Case{-5, 1}, Case{0, 1}, Case{-0.0, 1},
+                        Case{std::nan(""), 1}, Case{infinite, 1}, Case{-infinite, 1}, Case{1e-9, 1}, Case{1e-9, 3},
+                        Case{25000, 2}, Case{8000, 3}, Case{50000, 3}, Case{50000, 3, 0.7}, Case{50000, 12},
+                        Case{1e9, 1e-3}, Case{17, 1e-6}, Case{1e6, 1e-6}}) {
+    LoggedMessages logged;
+    EXPECT_EQ(drawAtSize(c.size, c.scale, c.turn), CAIRO_STATUS_SUCCESS) << c.size << " points at " << c.scale;
+    EXPECT_THAT(logged.messages(), ::testing::IsEmpty()) << c.size << " points at " << c.scale;
+  }
+
+  cairo_surface_t* helloAgain = frame("Hello");
+  cairo_surface_t* worldAgain = frame("Hello, world");
+  EXPECT_EQ(keyloom::testing::differingPixels(hello, helloAgain), 0);
+  EXPECT_EQ(keyloom::testing::differingPixels(world, worldAgain), 0);
+  for (cairo_surface_t* surface : {hello, world, helloAgain, worldAgain}) cairo_surface_destroy(surface);
+}
+
+// A screenshot drawn in bands repaints around each band what may reach into
+// it: a text of any size leaves every other key drawn as in one piece.
+TEST(Renderer, AScreenshotInBandsDrawsAllElseAroundATextOfAnySize) {
+  auto simulated = SimulatedHost::make(SimulatedHostConfiguration{});
+  simulated->presentKeyboard(nullptr);
+  for (const double size : {std::nan(""), std::numeric_limits<double>::infinity(), 1e30, 50000.0, -5.0}) {
+    ViewHost keyboard(VStack(HorizontalAlignment::center, 0,
+                             {HStack(VerticalAlignment::center, 0,
+                                     {Text("Big").font(Font::system(size)).frame(60, 40),
+                                      View(Image::system("globe")).font(Font::system(size)).frame(40, 40)}),
+                              smallKeyboard()}));
+    keyboard.setFontMetrics(PangoTextMetrics::shared());
+    const std::string path = ::testing::TempDir() + "renderer-bands-odd-size.png";
+    renderHost(*simulated, {{&keyboard, std::nullopt}}, path, 3);
+    cairo_surface_t* bands = cairo_image_surface_create_from_png(path.c_str());
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1170, 2532);
+    cairo_t* cr = cairo_create(whole);
+    cairo_scale(cr, 3, 3);
+    drawHost(*simulated, {{&keyboard, std::nullopt}}, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(whole);
+    EXPECT_EQ(keyloom::testing::differingPixels(bands, whole, 0x00FFFFFF), 0) << size << " points";
+    cairo_surface_destroy(bands);
+    cairo_surface_destroy(whole);
+    std::remove(path.c_str());
+  }
 }
 
 }  // namespace
