@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "keyloom/controller/KeyboardHostingController.h"
+#include "keyloom/appearance/StandardKeyboardAppearance.h"
 #include "keyloom/controller/KeyboardInputViewController.h"
 #include "keyloom/state/KLL10n.h"
 #include "keyloom/state/KeyboardActionCaptions.h"
@@ -13,11 +17,13 @@
 #include "keyloom/views/SystemKeyboard.h"
 #include "keyloom/views/SystemKeyboardButtonBody.h"
 #include "platform/input/SimulatedHost.h"
+#include "platform/ui/HostRenderer.h"
 #include "platform/ui/PangoTextMetrics.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/UI.h"
 #include "testing/EmojiKeyboardTesting.h"
 #include "testing/Ink.h"
+#include "testing/SurfaceDifference.h"
 #include "testing/SystemKeyboardTesting.h"
 
 namespace keyloom {
@@ -174,6 +180,55 @@ TEST_F(SystemKeyboardPicture, EmojisInAShortFixedHeightLookRight) {
 }
 
 // The texts drawn inside the key of `action`, empty ones left out.
+// A developer's appearance that gives every key one font size, whatever it is.
+class FontSizeAppearance : public StandardKeyboardAppearance {
+ public:
+  FontSizeAppearance(std::shared_ptr<KeyboardContext> context, double size)
+      : StandardKeyboardAppearance(std::move(context)), size_(size) {}
+  double buttonFontSize(const KeyboardAction&) const override { return size_; }
+  double buttonFontSize(const KeyboardType&) const override { return size_; }
+
+ private:
+  double size_;
+};
+
+// Keys in a size the drawing library cannot draw lose their labels, and
+// nothing else: the field's text and caret are drawn on that screen, and a
+// standard keyboard shown after it is drawn as one shown before it.
+TEST_F(SystemKeyboardPicture, AFontSizeTheLibraryCannotDrawLeavesEveryOtherFrameAsItWas) {
+  platform::SimulatedHostConfiguration configuration;
+  configuration.text = "Hello";
+  const auto screen = [&](std::optional<double> size) {
+    configuration.localeIdentifier = "en_US";
+    host = platform::SimulatedHost::make(configuration);
+    controller = std::static_pointer_cast<KeyboardInputViewController>(host->presentKeyboard([size] {
+      auto made = std::make_shared<KeyboardInputViewController>();
+      if (size) made->setKeyboardAppearance(std::make_shared<FontSizeAppearance>(made->keyboardContext(), *size));
+      return made;
+    }));
+    view().setFontMetrics(ui::PangoTextMetrics::shared());
+    settle();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 780, 1688);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 2, 2);
+    ui::drawHost(*host, {{&view(), host->keyboardFrame()}}, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+  };
+  cairo_surface_t* before = screen(std::nullopt);
+  const platform::Rect field{0, 0, 780, 400};
+  for (const double size : {50000.0, 1e6, std::nan(""), std::numeric_limits<double>::infinity(), -5.0, 0.0}) {
+    cairo_surface_t* odd = screen(size);
+    EXPECT_EQ(keyloom::testing::differingPixelsIn(before, odd, field), 0) << "the field at " << size << " points";
+    cairo_surface_destroy(odd);
+    cairo_surface_t* after = screen(std::nullopt);
+    EXPECT_EQ(keyloom::testing::differingPixels(before, after), 0) << "after " << size << " points";
+    cairo_surface_destroy(after);
+  }
+  cairo_surface_destroy(before);
+}
+
 std::vector<std::string> shownTexts(ui::ViewHost& view, const KeyboardAction& action) {
   std::vector<std::string> texts;
   auto key = view.findAttached(action);
