@@ -583,13 +583,14 @@ void Simulator::pressCharacter(const std::string& character) {
   const bool small = platform::text::lowercased(character) == character &&
                      platform::text::uppercased(character) != character;
   if (small) {
-    if (auto key = findKey(*currentLayout(), SimulatorKey::characterKey(character))) {
+    if (auto key = letterKey(character)) {
       pressAction(*key);
       return;
     }
   }
+  const std::string shown = letterShown(character);
   for (int attempt = 0; attempt < kMaximumKeysPerCharacter; ++attempt) {
-    auto step = typist_.nextStep(character, controller_->keyboardContext()->keyboardType.get());
+    auto step = typist_.nextStep(shown, controller_->keyboardContext()->keyboardType.get());
     if (!step) throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": no key or callout has it");
     if (step->calloutEntry) {
       pickFromCallout(step->key, *step->calloutEntry, character);
@@ -612,6 +613,20 @@ void Simulator::pressCharacter(const std::string& character) {
     followComputerModifiers();
   }
   throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": its key was never reached");
+}
+
+std::string Simulator::letterShown(const std::string& character) const {
+  if (keyboard_ != SimulatorKeyboard::zandorelle || character.size() != 1) return character;
+  return zandorelle::unicode_font::styledCharacter(zandorelle::KeyboardSelection::fontIndex(), character[0]);
+}
+
+std::optional<KeyboardAction> Simulator::letterKey(const std::string& character) {
+  const auto layout = currentLayout();
+  const std::string shown = letterShown(character);
+  if (auto key = findKey(*layout, SimulatorKey::characterKey(shown))) return key;
+  // A font's letters have no casing of their own to match the other by.
+  if (shown == character) return std::nullopt;
+  return findKey(*layout, SimulatorKey::characterKey(letterShown(platform::text::uppercased(character))));
 }
 
 void Simulator::setComputerModifiers(bool shift, bool capsLock) {

@@ -119,6 +119,9 @@ class Simulator {
   // A finger down on a key, as a computer's key pressed and held: the
   // character's key after any switches of layout it needs. lift() ends it.
   void press(const SimulatorKey& key);
+  // The same for a character the computer typed: a letter presses its
+  // letter's key in the casing and font the keyboard shows, anything else
+  // the key (or callout entry) that types it.
   void pressCharacter(const std::string& character);
   bool isFingerDown() const { return finger_.isDown(); }
   // The computer's shift and Caps Lock as they are now. While they ask for a
@@ -190,6 +193,13 @@ class Simulator {
   // For text the keys cannot type because they type a styled font: what to
   // type instead. Empty otherwise.
   std::string fontHint(std::string_view text) const;
+  // What the key of a computer's letter types on the keyboard shown: with a
+  // font picked on the font bar, the letter in that font. Other characters
+  // as they are.
+  std::string letterShown(const std::string& character) const;
+  // The key of the current layout in the place of `character`'s letter, in
+  // whatever casing the keyboard shows; absent when it shows none.
+  std::optional<keyloom::KeyboardAction> letterKey(const std::string& character);
   void afterKey(platform::TimeInterval pause);
   // The centre of the key's frame on screen, and a finger down there; throw
   // SimulatorKeyError when the keyboard's view does not show the key.

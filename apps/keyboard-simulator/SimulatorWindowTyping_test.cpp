@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keyboard-extension/UnicodeFont.h"
 #include "keyloom/state/KeyboardType.h"
 #include "platform/foundation/Text.h"
 // Last: it brings in Xlib.
@@ -259,6 +260,35 @@ TEST_F(SimulatorWindowTypingTest, ADoubleClickOnShiftStillLocksCapitals) {
   typist(0.1, true).type("ok [a] ok");
   EXPECT_EQ(typed(), "kept OK A OK");
   EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked));
+}
+
+// With a font picked on the font bar, the letter keys type its letters: a
+// computer's letter presses its letter's key there too, with shift, Caps
+// Lock and at the start of a sentence as with the plain letters.
+TEST_F(SimulatorWindowTypingTest, ComputerLettersPressTheirKeysInTheFontPicked) {
+  using zandorelle::unicode_font::styledText;
+  for (int font = 1; font < zandorelle::unicode_font::count; ++font) {
+    SCOPED_TRACE("font " + std::to_string(font));
+    SimulatorOptions options;
+    open(options);
+    session_->simulator().tapFont(font);
+    typist(0.06, true).type("hi. [w]e ^ok^ ok");
+    EXPECT_EQ(typed(), styledText(font, "Hi. We OK ok"));
+    EXPECT_EQ(session_->problem(), "");
+  }
+  // Other characters are the keys' that type them.
+  SimulatorOptions options;
+  options.text = "Go ";
+  open(options);
+  session_->simulator().tapFont(1);
+  typist(0.1, false).type("a1 b.");
+  std::ostringstream told;
+  std::streambuf* const standardError = std::cerr.rdbuf(told.rdbuf());
+  text("\u00B5");
+  runQueued();
+  std::cerr.rdbuf(standardError);
+  EXPECT_EQ(typed(), "Go " + styledText(1, "a1 b."));
+  EXPECT_EQ(told.str(), "keyboard-simulator: cannot type \"\u00B5\" (U+00B5): no key or callout has it\n");
 }
 
 // One finger, one owner: the input that pressed last holds it, and the
