@@ -28,17 +28,32 @@ bool losesKeys(const SDL_SysWMmsg& message) {
 #endif
 }
 
+// Whether SDL matches its keys and modifiers to the server's at the
+// server's event: as the keys come back (after a focus-in), with no event of
+// its own when only a lock (Caps Lock) changed.
+bool matchesKeys(const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == KeymapNotify;
+#else
+  (void)message;
+  return false;
+#endif
+}
+
 // Returns whether `event` is queued.
 int filter(void* /* unused */, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
+  if (!event->syswm.msg) return 0;
   // Read as SDL takes the server's event in, before the events it makes of
-  // it; nothing else wants it.
-  if (lossType != kUnregistered && event->syswm.msg && losesKeys(*event->syswm.msg)) {
+  // it.
+  if (lossType != kUnregistered && losesKeys(*event->syswm.msg)) {
     SDL_Event loss{};
     loss.type = lossType;
     SDL_PushEvent(&loss);
   }
-  return 0;
+  // Nothing else wants them, but the one that wakes the window to follow
+  // the modifiers SDL matched.
+  return matchesKeys(*event->syswm.msg) ? 1 : 0;
 }
 
 }  // namespace

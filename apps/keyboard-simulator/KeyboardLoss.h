@@ -18,7 +18,10 @@ namespace keyboard_simulator {
 // It reads the server's events as SDL takes them in (the X11 driver tells of
 // each before the events it makes of it), so a key let go just before the
 // keys go elsewhere is let go in the window. Other video drivers tell no
-// such thing: there the window has SDL's loss of focus alone.
+// such thing: there the window has SDL's loss of focus alone. Of the
+// server's events it queues only the one at which SDL matches its keys and
+// modifiers to the server's as the keys come back, so that the window wakes
+// to show Caps Lock turned while they were elsewhere.
 //
 // Sets SDL's event filter, once SDL's video is started (setting one
 // discards the events queued so far).

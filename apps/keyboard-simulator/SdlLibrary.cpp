@@ -130,6 +130,7 @@ Uint32 SDL_RegisterEvents(int numevents) { return loaded<&SDL_RegisterEvents>("S
 void SDL_PumpEvents(void) { loaded<&SDL_PumpEvents>("SDL_PumpEvents")(); }
 int SDL_PollEvent(SDL_Event* event) { return loaded<&SDL_PollEvent>("SDL_PollEvent")(event); }
 SDL_Keymod SDL_GetModState(void) { return loaded<&SDL_GetModState>("SDL_GetModState")(); }
+void SDL_SetModState(SDL_Keymod modstate) { loaded<&SDL_SetModState>("SDL_SetModState")(modstate); }
 int SDL_PushEvent(SDL_Event* event) { return loaded<&SDL_PushEvent>("SDL_PushEvent")(event); }
 void SDL_FlushEvents(Uint32 minType, Uint32 maxType) {
   loaded<&SDL_FlushEvents>("SDL_FlushEvents")(minType, maxType);

@@ -320,6 +320,10 @@ void SimulatorWindow::run() {
       open = handle(event);
       hasEvent = SDL_PollEvent(&event) != 0;
     }
+    // With every event taken, SDL's modifiers are those after the last one;
+    // they also change with no key event to tell: Caps Lock turned while the
+    // keys went elsewhere is matched as they come back.
+    followModifiers(static_cast<std::uint16_t>(SDL_GetModState()));
     session_.advance(0);
     present();
   }
@@ -339,10 +343,6 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         session_.setNeedsRedraw();
-      }
-      // Caps Lock may have changed while the keys went elsewhere.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        followModifiers(static_cast<std::uint16_t>(SDL_GetModState()));
       }
       if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) displayChanged_ = true;
       // The release would go to another window, or come long after.

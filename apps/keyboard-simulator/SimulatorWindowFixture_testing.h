@@ -43,6 +43,7 @@ class SimulatorWindowTest : public ::testing::Test {
     session_ = std::make_unique<SimulatorSession>(options, 1);
     window_ = std::make_unique<SimulatorWindow>(*session_);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_SetModState(KMOD_NONE);
   }
 
   static void push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -59,13 +60,14 @@ class SimulatorWindowTest : public ::testing::Test {
     push(event);
   }
   // A computer key, with SDL's modifier state as it is after it (KMOD_LSHIFT,
-  // KMOD_CAPS).
+  // KMOD_CAPS): SDL sets it as it queues the key.
   static void key(Uint32 type, SDL_Keycode code, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = code;
     event.key.keysym.scancode = scancode;
     event.key.keysym.mod = modifiers;
+    SDL_SetModState(static_cast<SDL_Keymod>(modifiers));
     push(event);
   }
   static void text(const char* characters) {

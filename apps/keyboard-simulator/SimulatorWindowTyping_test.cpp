@@ -93,6 +93,7 @@ class ComputerTypist {
     event.key.keysym.sym = code;
     event.key.keysym.scancode = scancode;
     event.key.keysym.mod = modifiers();
+    SDL_SetModState(static_cast<SDL_Keymod>(modifiers()));
     SDL_PushEvent(&event);
   }
   void press(char key) {
@@ -240,6 +241,36 @@ TEST_F(SimulatorWindowTypingTest, TheKeyboardShowsTheCasingTheComputersModifiers
     EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
     EXPECT_EQ(typed(), "kept A");
   }
+}
+
+// SDL matches its modifiers to the server's as the keys come back, with no
+// key event to tell: Caps Lock turned while another program held the
+// keyboard, or in another window, shows then, before the next key.
+TEST_F(SimulatorWindowTypingTest, CapsLockTurnedWhileTheKeysWentElsewhereShowsAsTheyComeBack) {
+  SimulatorOptions options;
+  options.text = "kept ";
+  open(options);
+  switcherTakesTheKeyboard();
+  switcherLetsItGo();
+  SDL_SetModState(KMOD_CAPS);
+  runQueued();
+  EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked)) << "back from another program's hold";
+  typist(0.1, false).type("^a^");
+  EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
+
+  focusLost();
+  SDL_Event gained{};
+  gained.type = SDL_WINDOWEVENT;
+  gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  push(gained);
+  SDL_SetModState(KMOD_CAPS);
+  runQueued();
+  EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked)) << "back from another window";
+  key(SDL_KEYDOWN, SDLK_b, SDL_SCANCODE_B, KMOD_CAPS);
+  text("B");
+  key(SDL_KEYUP, SDLK_b, SDL_SCANCODE_B, KMOD_CAPS);
+  runQueued();
+  EXPECT_EQ(typed(), "kept AB");
 }
 
 // The person's double tap of the on-screen shift with the mouse still locks
