@@ -13,30 +13,28 @@ constexpr Uint32 kUnregistered = static_cast<Uint32>(-1);
 // The event of our own, queued where the keys stopped coming.
 Uint32 lossType = kUnregistered;
 
-// Whether the server's event means the keys no longer come to the window.
-// A focus-out in every mode and of every kind does: a grab (another client
-// holds the keyboard), an ungrab, the focus moved while grabbed, and the
-// normal one; the focus gone to a window inside the window's own (whose
-// keys go no further than it), and the keys gone from the window under the
-// pointer.
-bool losesKeys(const SDL_SysWMmsg& message) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == FocusOut;
-#else
-  (void)message;
-  return false;
-#endif
-}
+// What the server's event means for the window's keys:
+// - `lost`: they no longer come to it. A focus-out in every mode and of
+//   every kind: a grab (another client holds the keyboard), an ungrab, the
+//   focus moved while grabbed, and the normal one; the focus gone to a
+//   window inside the window's own (whose keys go no further than it), and
+//   the keys gone from the window under the pointer.
+// - `matched`: SDL matches its keys and modifiers to the server's, as the
+//   keys come back (after a focus-in), with no event of its own when only a
+//   lock (Caps Lock) changed.
+enum class KeysChange { none, lost, matched };
 
-// Whether SDL matches its keys and modifiers to the server's at the
-// server's event: as the keys come back (after a focus-in), with no event of
-// its own when only a lock (Caps Lock) changed.
-bool matchesKeys(const SDL_SysWMmsg& message) {
+KeysChange keysChange(const SDL_SysWMmsg& message) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == KeymapNotify;
+  if (message.subsystem != SDL_SYSWM_X11) return KeysChange::none;
+  switch (message.msg.x11.event.type) {
+    case FocusOut: return KeysChange::lost;
+    case KeymapNotify: return KeysChange::matched;
+    default: return KeysChange::none;
+  }
 #else
   (void)message;
-  return false;
+  return KeysChange::none;
 #endif
 }
 
@@ -46,14 +44,15 @@ int filter(void* /* unused */, SDL_Event* event) {
   if (!event->syswm.msg) return 0;
   // Read as SDL takes the server's event in, before the events it makes of
   // it.
-  if (lossType != kUnregistered && losesKeys(*event->syswm.msg)) {
+  const KeysChange change = keysChange(*event->syswm.msg);
+  if (lossType != kUnregistered && change == KeysChange::lost) {
     SDL_Event loss{};
     loss.type = lossType;
     SDL_PushEvent(&loss);
   }
   // Nothing else wants them, but the one that wakes the window to follow
   // the modifiers SDL matched.
-  return matchesKeys(*event->syswm.msg) ? 1 : 0;
+  return change == KeysChange::matched ? 1 : 0;
 }
 
 }  // namespace

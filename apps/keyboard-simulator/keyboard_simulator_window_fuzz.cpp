@@ -1,0 +1,84 @@
+// Fuzzes what the window hands the keyboard from the computer: text typed
+// (whatever an input method sends, valid UTF-8 or not), the named keys,
+// shift and Caps Lock, the mouse and the window's own keys, in any order and
+// at any pace. Input: a byte an input, then what it needs. Nothing may throw
+// out of the session, the field's text stays UTF-8, and a press cut short
+// leaves no finger down.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "apps/keyboard-simulator/SimulatorSession.h"
+#include "platform/foundation/ProcessState.h"
+#include "platform/foundation/Text.h"
+
+namespace {
+
+using keyboard_simulator::SimulatorKey;
+using keyboard_simulator::SimulatorSession;
+
+class Reader {
+ public:
+  explicit Reader(std::string_view input) : input_(input) {}
+  bool done() const { return at_ >= input_.size(); }
+  std::uint8_t byte() { return done() ? 0 : static_cast<std::uint8_t>(input_[at_++]); }
+  std::string_view bytes(std::size_t count) {
+    const std::string_view taken = input_.substr(at_, count);
+    at_ += taken.size();
+    return taken;
+  }
+
+ private:
+  std::string_view input_;
+  std::size_t at_ = 0;
+};
+
+constexpr SimulatorKey::Kind kNamedKeys[] = {SimulatorKey::Kind::space, SimulatorKey::Kind::backspace,
+                                             SimulatorKey::Kind::return_, SimulatorKey::Kind::shift};
+
+constexpr SimulatorSession::Command kCommands[] = {
+    SimulatorSession::Command::nextDevice, SimulatorSession::Command::rotate,
+    SimulatorSession::Command::nextLocale, SimulatorSession::Command::nextTheme,
+    SimulatorSession::Command::toggleDark, SimulatorSession::Command::toggleKeyboard};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  platform::resetProcessState();
+  SimulatorSession session({}, 1);
+  Reader in(std::string_view(reinterpret_cast<const char*>(data), size));
+  // A point anywhere on the window, or a little outside it.
+  const auto point = [&] {
+    return platform::Point{(in.byte() / 255.0 * 1.2 - 0.1) * session.pixelWidth(),
+                           (in.byte() / 255.0 * 1.2 - 0.1) * session.pixelHeight()};
+  };
+  for (int inputs = 0; !in.done() && inputs < 64; ++inputs) {
+    switch (in.byte() % 11) {
+      case 0: {
+        const std::string text(in.bytes(in.byte() % 8 + 1));
+        for (const auto& character : platform::text::graphemes(text)) session.characterDown(character);
+        break;
+      }
+      case 1: session.keyUp(); break;
+      case 2: {
+        const std::uint8_t modifiers = in.byte();
+        session.setComputerModifiers((modifiers & 1) != 0, (modifiers & 2) != 0);
+        break;
+      }
+      case 3: session.pointerDown(point()); break;
+      case 4: session.pointerMove(point()); break;
+      case 5: session.pointerUp(point()); break;
+      case 6: session.keyDown(SimulatorKey::named(kNamedKeys[in.byte() % std::size(kNamedKeys)])); break;
+      case 7: session.advance(in.byte() / 100.0); break;
+      case 8:
+        session.cancelPress();
+        if (session.simulator().isFingerDown()) __builtin_trap();
+        break;
+      case 9: session.perform(kCommands[in.byte() % std::size(kCommands)]); break;
+      default: session.frame(); break;
+    }
+  }
+  if (!platform::text::isValidUtf8(session.simulator().host()->textField().text())) __builtin_trap();
+  return 0;
+}
