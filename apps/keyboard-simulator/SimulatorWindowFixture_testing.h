@@ -19,7 +19,8 @@
 namespace keyboard_simulator {
 
 class SimulatorWindowTest : public ::testing::Test {
- protected:
+  // Public: the tests' own typists queue events with these helpers too.
+ public:
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
   void SetUp() override {
@@ -114,12 +115,14 @@ class SimulatorWindowTest : public ::testing::Test {
     serverEvent(FocusIn, NotifyUngrab, NotifyNonlinear);
     serverEvent(KeymapNotify);
   }
-  static void focusLost() {
-    SDL_Event lost{};
-    lost.type = SDL_WINDOWEVENT;
-    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    push(lost);
+  static void windowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    push(event);
   }
+  static void focusLost() { windowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }
+  static void focusGained() { windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); }
 
   std::unique_ptr<SimulatorSession> session_;
   std::unique_ptr<SimulatorWindow> window_;

@@ -88,22 +88,13 @@ class ComputerTypist {
   }
   Uint16 modifiers() const { return (shift_ ? KMOD_LSHIFT : KMOD_NONE) | (capsLock_ ? KMOD_CAPS : KMOD_NONE); }
   void send(Uint32 type, SDL_Keycode code, SDL_Scancode scancode) const {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = code;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.mod = modifiers();
-    SDL_SetModState(static_cast<SDL_Keymod>(modifiers()));
-    SDL_PushEvent(&event);
+    SimulatorWindowTest::key(type, code, scancode, modifiers());
   }
   void press(char key) {
     if (!overlapping_) letGo();
     const Key pressed = keyOf(key);
     send(SDL_KEYDOWN, pressed.code, pressed.scancode);
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    SDL_strlcpy(text.text.text, textOf(key).c_str(), sizeof text.text.text);
-    SDL_PushEvent(&text);
+    SimulatorWindowTest::text(textOf(key).c_str());
     if (overlapping_) letGo();
     held_ = pressed;
   }
@@ -259,10 +250,7 @@ TEST_F(SimulatorWindowTypingTest, CapsLockTurnedWhileTheKeysWentElsewhereShowsAs
   EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
 
   focusLost();
-  SDL_Event gained{};
-  gained.type = SDL_WINDOWEVENT;
-  gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  push(gained);
+  focusGained();
   SDL_SetModState(KMOD_CAPS);
   runQueued();
   EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::capsLocked)) << "back from another window";
