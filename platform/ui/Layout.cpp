@@ -726,9 +726,18 @@ void LayoutEngine::setFrame(Node& node, std::size_t level, Rect rect, bool isWra
       placedWrappers_.push_back(&node);
     }
   }
-  node.levelFrames[level] = rect;
-  if (level == 0) node.contentFrame = rect;
-  if (level + 1 == node.levelFrames.size()) node.frame = rect;
+  if (node.levelFrames[level] != rect) {
+    node.levelFrames[level] = rect;
+    node.noteChanged();
+  }
+  if (level == 0 && node.contentFrame != rect) {
+    node.contentFrame = rect;
+    node.noteChanged();
+  }
+  if (level + 1 == node.levelFrames.size() && node.frame != rect) {
+    node.frame = rect;
+    node.noteChanged();
+  }
 }
 
 void LayoutEngine::place(const Item& item, std::size_t index, std::size_t level, Rect rect) {
@@ -743,7 +752,10 @@ void LayoutEngine::place(const Item& item, std::size_t index, std::size_t level,
     node.placedIn_ = rect;
     node.placedAxis_ = item.stackAxis ? static_cast<int>(*item.stackAxis) : -1;
   }
-  if (node.levelFrames.size() != modifiers.size() + 1) node.levelFrames.assign(modifiers.size() + 1, Rect());
+  if (node.levelFrames.size() != modifiers.size() + 1) {
+    node.levelFrames.assign(modifiers.size() + 1, Rect());
+    node.noteChanged();
+  }
   for (; level > 0; --level) {
     const Modifier& m = modifiers[level - 1];
     if (auto* offset = m.as<Offset>()) rect = rect.offsetBy(offset->x, offset->y);

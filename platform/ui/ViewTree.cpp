@@ -257,6 +257,7 @@ void ViewTree::evaluate(Node& node, const View& view, const EnvironmentValues& i
   node.kind_ = kindOf(view.definition());
   node.inherited_ = inherited;
   ++node.evaluationCount_;
+  node.noteChanged();
 
   // Change hooks and animation records compare with the last evaluation.
   auto changeValues = watchedValues<ChangeHook>(view);
