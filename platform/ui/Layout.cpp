@@ -317,7 +317,10 @@ bool LayoutEngine::layoutInPlace(Node& node) {
   for (const auto& entry : before) {
     Item item{&node, {}, axisOf(entry.stackAxis)};
     Size size = measure(item, 0, node.modifiers().size(), {decode(entry.width), decode(entry.height)});
-    if (size != entry.size) sameAnswers = false;
+    if (size != entry.size) {
+      sameAnswers = false;
+      break;
+    }
   }
   // Otherwise whatever lays it out places it, once: a group's frames are
   // the union of every placement of its children in a pass.
