@@ -306,6 +306,10 @@ class Node : public std::enable_shared_from_this<Node> {
   bool attached_ = true;
   std::size_t evaluationCount_ = 0;
   std::uint64_t subtreeVersion_ = 0;
+  // What the subtree reads of the environment it inherits (ViewTree's
+  // environmentReads), as of subtree version readsVersion_.
+  std::uint64_t readsVersion_ = static_cast<std::uint64_t>(-1);
+  std::uint32_t reads_ = 0;
 };
 
 std::string_view name(NodeKind kind);
