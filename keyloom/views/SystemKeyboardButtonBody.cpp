@@ -23,6 +23,13 @@ double SystemKeyboardButtonBody::borderLineWidth() const {
   return *style.borderSize();
 }
 
+bool SystemKeyboardButtonBody::operator==(const SystemKeyboardButtonBody& other) const {
+  return isPressed == other.isPressed && style.backgroundColor() == other.style.backgroundColor() &&
+         style.cornerRadius() == other.style.cornerRadius() && style.border() == other.style.border() &&
+         style.pressedOverlayColor() == other.style.pressedOverlayColor() &&
+         SystemKeyboardButtonShadow(style) == SystemKeyboardButtonShadow(other.style);
+}
+
 ui::View SystemKeyboardButtonBody::body() const {
   const auto shape = ui::RoundedRectangle(cornerRadius(), ui::RoundedCornerStyle::continuous);
   // The background and the pressed overlay are filled in the rounded shape,

@@ -22,7 +22,10 @@ struct SystemKeyboardButtonBody {
   platform::ui::Color borderColor() const;
   double borderLineWidth() const;
 
-  bool operator==(const SystemKeyboardButtonBody&) const = default;
+  // Equal when they draw alike: the style's text colour and font are the
+  // content's, not the body's, so a letter's key in the other case keeps
+  // its body.
+  bool operator==(const SystemKeyboardButtonBody& other) const;
 
   platform::ui::View body() const;
 };
