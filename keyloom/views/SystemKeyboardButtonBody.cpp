@@ -24,10 +24,13 @@ double SystemKeyboardButtonBody::borderLineWidth() const {
 }
 
 bool SystemKeyboardButtonBody::operator==(const SystemKeyboardButtonBody& other) const {
-  return isPressed == other.isPressed && style.backgroundColor() == other.style.backgroundColor() &&
-         style.cornerRadius() == other.style.cornerRadius() && style.border() == other.style.border() &&
-         style.pressedOverlayColor() == other.style.pressedOverlayColor() &&
-         SystemKeyboardButtonShadow(style) == SystemKeyboardButtonShadow(other.style);
+  // The shadow's part as SystemKeyboardButtonShadow compares it.
+  const KeyboardButtonStyle& a = style;
+  const KeyboardButtonStyle& b = other.style;
+  return isPressed == other.isPressed && a.backgroundColor() == b.backgroundColor() &&
+         a.cornerRadius() == b.cornerRadius() && a.borderColor() == b.borderColor() &&
+         a.borderSize() == b.borderSize() && a.pressedOverlayColor() == b.pressedOverlayColor() &&
+         a.shadowSize() == b.shadowSize() && a.shadowColor() == b.shadowColor();
 }
 
 ui::View SystemKeyboardButtonBody::body() const {
