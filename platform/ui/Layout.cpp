@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -316,7 +317,7 @@ bool LayoutEngine::layoutInPlace(Node& node) {
   bool sameAnswers = true;
   for (const auto& entry : before) {
     Item item{&node, {}, axisOf(entry.stackAxis)};
-    Size size = measure(item, 0, node.modifiers().size(), {decode(entry.width), decode(entry.height)});
+    Size size = lengthsAt(item, node.modifiers().size(), {decode(entry.width), decode(entry.height)}, true, true);
     if (size != entry.size) {
       sameAnswers = false;
       break;
@@ -328,10 +329,50 @@ bool LayoutEngine::layoutInPlace(Node& node) {
   const std::size_t wrappersBefore = placedWrappers_.size();
   Item item{&node, {}, axisOf(axisCode)};
   refresh(node);
+  // The answers it gave hold, so it keeps them.
+  if (node.measured_.empty()) node.measured_ = before;
   place(item, 0, node.modifiers().size(), rect);
   if (node.frame == oldFrame) return true;
   placedWrappers_.resize(wrappersBefore);
   return false;
+}
+
+namespace {
+// Whether a flexible frame's length comes from its child's for `proposed`.
+bool flexibleFollowsChild(std::optional<double> proposed, std::optional<double> minimum,
+                          std::optional<double> ideal, std::optional<double> maximum) {
+  return proposed ? !minimum || !maximum : !ideal;
+}
+}  // namespace
+
+Size LayoutEngine::lengthsAt(const Item& item, std::size_t level, ProposedSize p, bool width, bool height) {
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();
+  if (!width && !height) return Size{none, none};
+  const auto& modifiers = item.node->modifiers();
+  while (level > 0 && !affectsSize(modifiers[level - 1])) --level;
+  if (level == 0) return measure(item, 0, 0, p);
+  const Modifier& m = modifiers[level - 1];
+  if (auto* padding = m.as<Padding>()) {
+    Size child = lengthsAt(item, level - 1, inset(p, padding->insets), width, height);
+    return Size{child.width + padding->insets.horizontal(), child.height + padding->insets.vertical()};
+  }
+  if (auto* frame = m.as<Frame>()) {
+    Size child = lengthsAt(item, level - 1, {frame->width ? frame->width : p.width, frame->height ? frame->height : p.height},
+                           width && !frame->width, height && !frame->height);
+    return Size{frame->width.value_or(child.width), frame->height.value_or(child.height)};
+  }
+  if (auto* flexible = m.as<FlexibleFrame>()) {
+    Size child = lengthsAt(
+        item, level - 1,
+        {flexibleProposal(p.width, flexible->minWidth, flexible->idealWidth, flexible->maxWidth),
+         flexibleProposal(p.height, flexible->minHeight, flexible->idealHeight, flexible->maxHeight)},
+        width && flexibleFollowsChild(p.width, flexible->minWidth, flexible->idealWidth, flexible->maxWidth),
+        height && flexibleFollowsChild(p.height, flexible->minHeight, flexible->idealHeight, flexible->maxHeight));
+    return Size{flexibleResult(p.width, flexible->minWidth, flexible->idealWidth, flexible->maxWidth, child.width),
+                flexibleResult(p.height, flexible->minHeight, flexible->idealHeight, flexible->maxHeight,
+                               child.height)};
+  }
+  return measure(item, 0, level, p);
 }
 
 void LayoutEngine::refresh(Node& node) {
@@ -458,12 +499,12 @@ Size LayoutEngine::measureOwn(const Item& item, std::size_t index, std::size_t l
   if (level == 0 && index < item.wrappers.size()) {
     return measure(item, index + 1, item.at(index + 1)->modifiers().size(), p);
   }
-  Key key{&node, item.node, level, encode(p.width), encode(p.height),
-          item.stackAxis ? static_cast<int>(*item.stackAxis) : -1};
+  // Only a full pass memoises here: an incremental one has no key to make.
+  std::optional<Key> key;
   if (memoised || (level == 0 && mode_ == Mode::full)) {
-    if (auto found = memo_->cache.find(key); found != memo_->cache.end()) return found->second;
-  } else {
-    key.node = nullptr;
+    key = Key{&node, item.node, level, encode(p.width), encode(p.height),
+              item.stackAxis ? static_cast<int>(*item.stackAxis) : -1};
+    if (auto found = memo_->cache.find(*key); found != memo_->cache.end()) return found->second;
   }
 
   Size result;
@@ -516,7 +557,7 @@ Size LayoutEngine::measureOwn(const Item& item, std::size_t index, std::size_t l
       result = inner(proposal);
     }
   }
-  if (key.node) memo_->cache.emplace(key, result);
+  if (key) memo_->cache.emplace(*key, result);
   return result;
 }
 

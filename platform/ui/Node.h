@@ -247,7 +247,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // A few answers, kept in the node: a stack asks each child two or three
   // questions, nested stacks and frames a few more; resizing asks new ones.
   struct MeasuredSizes {
-    static constexpr std::size_t capacity = 8;
+    static constexpr std::size_t capacity = 12;
     std::array<MeasuredSize, capacity> entries;
     std::size_t count = 0;
 
