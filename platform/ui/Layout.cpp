@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <type_traits>
+#include <variant>
 
 #include "platform/foundation/Text.h"
 #include "platform/ui/FontSize.h"
@@ -72,9 +74,25 @@ Rect aligned(Size size, Rect in, Alignment alignment) {
               size.height);
 }
 
+// The position of M among the modifiers' alternatives.
+template <class M, std::size_t I = 0>
+constexpr std::size_t modifierIndex() {
+  if constexpr (std::is_same_v<std::variant_alternative_t<I, ModifierValue>, M>) {
+    return I;
+  } else {
+    return modifierIndex<M, I + 1>();
+  }
+}
+
 bool affectsSize(const Modifier& m) {
-  return m.as<Padding>() || m.as<Frame>() || m.as<FlexibleFrame>() || m.as<Position>() ||
-         m.as<AspectRatio>();
+  // Asked of every level of every node measured: one test of the kind.
+  constexpr std::uint64_t sized = (std::uint64_t{1} << modifierIndex<Padding>()) |
+                                  (std::uint64_t{1} << modifierIndex<Frame>()) |
+                                  (std::uint64_t{1} << modifierIndex<FlexibleFrame>()) |
+                                  (std::uint64_t{1} << modifierIndex<Position>()) |
+                                  (std::uint64_t{1} << modifierIndex<AspectRatio>());
+  static_assert(std::variant_size_v<ModifierValue> <= 64);
+  return (sized >> m.value->index()) & 1;
 }
 
 // Clamps like a flexible frame: the upper bound wins over the lower one.

@@ -259,10 +259,19 @@ void ViewTree::evaluate(Node& node, const View& view, const EnvironmentValues& i
   ++node.evaluationCount_;
   node.noteChanged();
 
-  // Change hooks and animation records compare with the last evaluation.
-  auto changeValues = watchedValues<ChangeHook>(view);
-  auto animationValues = watchedValues<AnimationRecord>(view);
-  if (!isNew) {
+  // Change hooks and animation records compare with the last evaluation
+  // (most views have neither).
+  const auto& viewModifiers = view.definition().modifiers;
+  const bool watches = std::any_of(viewModifiers.begin(), viewModifiers.end(), [](const Modifier& m) {
+    return m.as<ChangeHook>() || m.as<AnimationRecord>();
+  });
+  std::vector<WatchedValue> changeValues;
+  std::vector<WatchedValue> animationValues;
+  if (watches) {
+    changeValues = watchedValues<ChangeHook>(view);
+    animationValues = watchedValues<AnimationRecord>(view);
+  }
+  if (!isNew && (watches || !node.changeValues_.empty() || !node.animationValues_.empty())) {
     std::size_t hookIndex = 0;
     std::size_t animationIndex = 0;
     for (const auto& modifier : view.definition().modifiers) {
