@@ -24,13 +24,15 @@ double SystemKeyboardButtonBody::borderLineWidth() const {
 }
 
 bool SystemKeyboardButtonBody::operator==(const SystemKeyboardButtonBody& other) const {
+  return isPressed == other.isPressed && drawAlike(style, other.style);
+}
+
+bool SystemKeyboardButtonBody::drawAlike(const KeyboardButtonStyle& a, const KeyboardButtonStyle& b) {
   // The shadow's part as SystemKeyboardButtonShadow compares it.
-  const KeyboardButtonStyle& a = style;
-  const KeyboardButtonStyle& b = other.style;
-  return isPressed == other.isPressed && a.backgroundColor() == b.backgroundColor() &&
-         a.cornerRadius() == b.cornerRadius() && a.borderColor() == b.borderColor() &&
-         a.borderSize() == b.borderSize() && a.pressedOverlayColor() == b.pressedOverlayColor() &&
-         a.shadowSize() == b.shadowSize() && a.shadowColor() == b.shadowColor();
+  return a.backgroundColor() == b.backgroundColor() && a.cornerRadius() == b.cornerRadius() &&
+         a.borderColor() == b.borderColor() && a.borderSize() == b.borderSize() &&
+         a.pressedOverlayColor() == b.pressedOverlayColor() && a.shadowSize() == b.shadowSize() &&
+         a.shadowColor() == b.shadowColor();
 }
 
 ui::View SystemKeyboardButtonBody::body() const {

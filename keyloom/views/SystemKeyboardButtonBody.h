@@ -26,6 +26,8 @@ struct SystemKeyboardButtonBody {
   // content's, not the body's, so a letter's key in the other case keeps
   // its body.
   bool operator==(const SystemKeyboardButtonBody& other) const;
+  // Whether bodies of the two styles draw alike.
+  static bool drawAlike(const KeyboardButtonStyle& a, const KeyboardButtonStyle& b);
 
   platform::ui::View body() const;
 };
