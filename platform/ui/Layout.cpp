@@ -333,7 +333,11 @@ bool LayoutEngine::layoutInPlace(Node& node) {
   };
   const Node::MeasuredSizes before = node.measured_;
   bool sameAnswers = true;
-  for (const auto& entry : before) {
+  // Frames that fix both lengths whatever they are offered (a key's width
+  // and height) answer as before when only what is inside them changed.
+  const bool follows = node.needsLayout_ || answersFollowContent(node);
+  for (std::size_t i = 0; follows && i < before.count; ++i) {
+    const auto& entry = before.entries[i];
     Item item{&node, {}, axisOf(entry.stackAxis)};
     Size size = lengthsAt(item, node.modifiers().size(), {decode(entry.width), decode(entry.height)}, true, true);
     if (size != entry.size) {
@@ -362,6 +366,27 @@ bool flexibleFollowsChild(std::optional<double> proposed, std::optional<double> 
   return proposed ? !minimum || !maximum : !ideal;
 }
 }  // namespace
+
+bool LayoutEngine::answersFollowContent(const Node& node) {
+  bool width = true;
+  bool height = true;
+  const auto& modifiers = node.modifiers();
+  for (std::size_t level = modifiers.size(); level > 0 && (width || height); --level) {
+    const Modifier& m = modifiers[level - 1];
+    if (!affectsSize(m) || m.as<Padding>()) continue;
+    if (auto* frame = m.as<Frame>()) {
+      width = width && !frame->width;
+      height = height && !frame->height;
+    } else if (auto* flexible = m.as<FlexibleFrame>()) {
+      // Offered a length or not, a frame with all three bounds answers by them.
+      width = width && !(flexible->minWidth && flexible->idealWidth && flexible->maxWidth);
+      height = height && !(flexible->minHeight && flexible->idealHeight && flexible->maxHeight);
+    } else {
+      return true;  // positions and aspect ratios follow what is inside
+    }
+  }
+  return width || height;
+}
 
 Size LayoutEngine::lengthsAt(const Item& item, std::size_t level, ProposedSize p, bool width, bool height) {
   constexpr double none = std::numeric_limits<double>::quiet_NaN();
