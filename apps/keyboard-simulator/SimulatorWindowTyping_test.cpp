@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -196,6 +197,78 @@ TEST_F(SimulatorWindowTypingTest, CapsLockTypesCapitalsUntilItIsOff) {
         typist(pace, pace <= 0.15).type(line.keys);
         EXPECT_EQ(typed(), line.typed);
       }
+    }
+  }
+}
+
+// A key let go and pressed again types again, however soon the press comes,
+// and a key held to the server's auto-repeat types once. Each case is what
+// SDL queues for the server's events of one key, all before the window
+// handles any of it: SDL takes a release followed within 2 ms by a press of
+// the same key for auto-repeat, drops the release and marks the press
+// repeated.
+TEST_F(SimulatorWindowTypingTest, EveryPressTypesHoweverSoonAfterItsReleaseAndAutoRepeatTypesOnce) {
+  struct Key {
+    SDL_Keycode code;
+    SDL_Scancode scancode;
+    const char* text;  // none for backspace, which deletes as it goes down
+  };
+  const Key keys[] = {{SDLK_l, SDL_SCANCODE_L, "l"}, {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, nullptr}};
+  const Key* pressed = nullptr;
+  constexpr unsigned kKeycode = 46;
+  // The server's press at its time, and SDL's.
+  const auto down = [&](std::uint32_t time, bool sdlRepeat) {
+    serverKey(KeyPress, kKeycode, time);
+    key(SDL_KEYDOWN, pressed->code, pressed->scancode, KMOD_NONE, sdlRepeat);
+    if (pressed->text) text(pressed->text);
+  };
+  // The server's release, and SDL's where it did not drop it.
+  const auto up = [&](std::uint32_t time, bool sdlDrops = false) {
+    serverKey(KeyRelease, kKeycode, time);
+    if (!sdlDrops) key(SDL_KEYUP, pressed->code, pressed->scancode);
+  };
+  struct Order {
+    const char* name;
+    ServerAutoRepeat server;
+    std::function<void()> events;
+    int presses;  // that type
+  };
+  const ServerAutoRepeat detectable{};
+  // Each repeat a release and a press of one time.
+  const ServerAutoRepeat inPairs{.detectable = false};
+  const Order orders[] = {
+      {"pressed again in the instant it was let go", detectable,
+       [&] { down(1000, false), up(1030, true), down(1030, true), up(1060); }, 2},
+      {"pressed again 1 ms later", detectable, [&] { down(1000, false), up(1030, true), down(1031, true), up(1060); },
+       2},
+      {"pressed again 2 ms later", detectable, [&] { down(1000, false), up(1030), down(1032, false), up(1060); }, 2},
+      {"pressed three times in one instant", detectable,
+       [&] { down(1000, false), up(1000, true), down(1000, true), up(1000, true), down(1000, true), up(1000); }, 3},
+      {"held to the server's auto-repeat", detectable,
+       [&] { down(1000, false), down(1660, true), down(1700, true), up(1720); }, 1},
+      {"pressed again in one instant, repeats in pairs", inPairs,
+       [&] { down(1000, false), up(1030, true), down(1030, true), up(1060); }, 2},
+      {"held to the server's auto-repeat in pairs", inPairs,
+       [&] { down(1000, false), up(1660, true), down(1660, true), up(1700, true), down(1700, true), up(1720); }, 1},
+      {"held and pressed again in one instant, repeats in pairs but not of this key",
+       ServerAutoRepeat{.detectable = false, .keyRepeats = false},
+       [&] { down(1000, false), up(1700, true), down(1700, true), up(1720); }, 2},
+  };
+  SimulatorOptions options;
+  options.text = "kept";
+  for (const auto& pressedKey : keys) {
+    pressed = &pressedKey;
+    for (const auto& order : orders) {
+      SCOPED_TRACE(std::string(pressedKey.text ? pressedKey.text : "backspace") + ", " + order.name);
+      open(options);
+      assumeServerAutoRepeat(order.server);
+      order.events();
+      runQueued();
+      const std::string expected = pressedKey.text
+                                       ? "kept" + std::string(static_cast<std::size_t>(order.presses), 'l')
+                                       : std::string("kept").substr(0, 4 - static_cast<std::size_t>(order.presses));
+      EXPECT_EQ(typed(), expected);
+      EXPECT_FALSE(session_->simulator().isFingerDown());
     }
   }
 }
