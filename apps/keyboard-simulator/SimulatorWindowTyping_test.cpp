@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/keyboard-simulator/SimulatorScript.h"
 #include "keyboard-extension/UnicodeFont.h"
 #include "keyloom/state/KeyboardType.h"
 #include "platform/foundation/Text.h"
@@ -381,6 +382,104 @@ TEST_F(SimulatorWindowTypingTest, ComputerLettersPressTheirKeysInTheFontPicked) 
   std::cerr.rdbuf(standardError);
   EXPECT_EQ(typed(), "Go " + styledText(1, "a1 b."));
   EXPECT_EQ(told.str(), "keyboard-simulator: cannot type \"\u00B5\" (U+00B5): no key or callout has it\n");
+}
+
+// An emoji from the computer (a picker, an input method) is typed with the
+// emoji keyboard's keys: its category, then the emoji. From another keyboard
+// the keyboard goes back there once the emoji's press ends, so the keys that
+// follow type as before; on the emoji keyboard it stays, on the emoji's
+// category, as after a tap there.
+TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeyboardsKeys) {
+  struct Page {
+    const char* name;
+    const char* script;  // from the letters
+    std::vector<const char*> typed;
+    const char* text;
+    KeyboardType shown;
+  };
+  const Page pages[] = {
+      {"the letters", "", {"\U0001F600", "o", "k"}, "kept \U0001F600ok", KeyboardType::alphabetic(KeyboardCase::lowercased)},
+      {"the numbers", "tap 123\n", {"5", "\U0001F600", "6"}, "kept 5\U0001F6006", KeyboardType::numeric()},
+      {"the emoji keyboard's smileys", "tap emoji\n", {"\U0001F600", "\U0001F436"}, "kept \U0001F600\U0001F436",
+       KeyboardType::emojis()},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    SimulatorOptions options;
+    options.text = "kept ";
+    open(options);
+    session_->simulator().run(parseSimulatorScript(page.script));
+    for (const char* character : page.typed) {
+      text(character);
+      runQueued();
+    }
+    EXPECT_EQ(typed(), page.text);
+    EXPECT_EQ(shown(), page.shown);
+    EXPECT_EQ(session_->problem(), "");
+  }
+  // Held on its key, as a key typed by a typing tool: typed and back once let go.
+  open();
+  key(SDL_KEYDOWN, 0x1F600, SDL_SCANCODE_UNKNOWN);
+  text("\U0001F600");
+  runQueued();
+  EXPECT_EQ(shown(), KeyboardType::emojis()) << "while held";
+  key(SDL_KEYUP, 0x1F600, SDL_SCANCODE_UNKNOWN);
+  runQueued();
+  EXPECT_EQ(typed(), "\U0001F600");
+  EXPECT_TRUE(shown().isAlphabetic());
+}
+
+// A character the keyboard cannot type is refused, naming it and its code
+// points, on every keyboard and while the keyboard is hidden, and saying what
+// to do where there is something to do.
+TEST_F(SimulatorWindowTypingTest, EveryRefusalNamesTheCharacterAndWhatToDo) {
+  struct Refusal {
+    const char* name;
+    keyloom::DeviceType device;
+    const char* script;
+    const char* character;  // null: the computer's backspace
+    const char* problem;
+  };
+  const auto phone = keyloom::DeviceType::phone;
+  const Refusal refusals[] = {
+      {"letters", phone, "", "\u00B5", "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"numbers", phone, "tap 123\n", "\u00B5", "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"symbols", phone, "tap 123\ntap #+=\n", "\u00B2", "cannot type \"\u00B2\" (U+00B2): no key or callout has it"},
+      {"a letter on the emoji keyboard", phone, "tap emoji\n", "a",
+       "cannot type \"a\" (U+0061): the emoji keyboard has no key for it (click ABC, then type it again)"},
+      {"a digit on the emoji keyboard", phone, "tap emoji\n", "7",
+       "cannot type \"7\" (U+0037): the emoji keyboard has no key for it (click ABC, then type it again)"},
+      {"no key anywhere, on the emoji keyboard", phone, "tap emoji\n", "\u00B5",
+       "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"hidden", phone, "hide\n", "\u00B5", "cannot type \"\u00B5\" (U+00B5): the keyboard is hidden (F6 shows it)"},
+      {"hidden, backspace", phone, "hide\n", nullptr, "cannot press backspace: the keyboard is hidden (F6 shows it)"},
+      {"a callout's letter with a font on", phone, "tap-font 1\n", "\u00E9",
+       "cannot type \"\u00E9\" (U+00E9): no key or callout has it; the keyboard shows the Fraktur font, whose keys "
+       "type its own letters: click the plain \"Font\" at the start of the font bar to type it"},
+      {"no key in any font", phone, "tap-font 1\n", "\u00B5", "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"an emoji on the pad", keyloom::DeviceType::pad, "", "\U0001F600",
+       "cannot type \"\U0001F600\" (U+1F600): the keyboard shows no emoji key (a pad, or a device with a home "
+       "button, shows the globe)"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    SimulatorOptions options;
+    options.text = "kept";
+    options.device = refusal.device;
+    open(options);
+    session_->simulator().run(parseSimulatorScript(refusal.script));
+    const KeyboardType before = shown();
+    if (refusal.character) {
+      text(refusal.character);
+    } else {
+      key(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+      key(SDL_KEYUP, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    }
+    runQueued();
+    EXPECT_EQ(session_->problem(), refusal.problem);
+    EXPECT_EQ(typed(), "kept");
+    EXPECT_EQ(shown(), before);
+  }
 }
 
 // One finger, one owner: the input that pressed last holds it, and the
