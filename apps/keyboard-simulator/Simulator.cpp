@@ -590,9 +590,9 @@ void Simulator::pressCharacter(const std::string& character) {
   requireFingerUp("press");
   followComputerModifiers();
   const KeyboardType from = controller_->keyboardContext()->keyboardType.get();
-  const auto listed = listedEmoji(character);
   // The emoji keyboard's keys are its own: its emojis, after their category.
   if (from == KeyboardType::emojis()) {
+    const auto listed = listedEmoji(character);
     if (!listed) throw SimulatorKeyError(refusal(character));
     finger_.down(emojiPoint(character, *listed));
     return;
@@ -610,7 +610,8 @@ void Simulator::pressCharacter(const std::string& character) {
   const std::string shown = letterShown(character);
   for (int attempt = 0; attempt < kMaximumKeysPerCharacter; ++attempt) {
     auto step = typist_.nextStep(shown, controller_->keyboardContext()->keyboardType.get());
-    if (!step && listed) {
+    const auto listed = step ? std::nullopt : listedEmoji(character);
+    if (listed) {
       emojiReturn_ = from;
       try {
         toEmojiKeyboard(character);

@@ -403,19 +403,22 @@ TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeybo
       {"the emoji keyboard's smileys", "tap emoji\n", {"\U0001F600", "\U0001F436"}, "kept \U0001F600\U0001F436",
        KeyboardType::emojis()},
   };
-  for (const auto& page : pages) {
-    SCOPED_TRACE(page.name);
-    SimulatorOptions options;
-    options.text = "kept ";
-    open(options);
-    session_->simulator().run(parseSimulatorScript(page.script));
-    for (const char* character : page.typed) {
-      text(character);
-      runQueued();
+  for (const auto keyboard : {SimulatorKeyboard::zandorelle, SimulatorKeyboard::standard}) {
+    for (const auto& page : pages) {
+      SCOPED_TRACE(std::string(page.name) + (keyboard == SimulatorKeyboard::standard ? ", standard keyboard" : ""));
+      SimulatorOptions options;
+      options.text = "kept ";
+      options.keyboard = keyboard;
+      open(options);
+      session_->simulator().run(parseSimulatorScript(page.script));
+      for (const char* character : page.typed) {
+        text(character);
+        runQueued();
+      }
+      EXPECT_EQ(typed(), page.text);
+      EXPECT_EQ(shown(), page.shown);
+      EXPECT_EQ(session_->problem(), "");
     }
-    EXPECT_EQ(typed(), page.text);
-    EXPECT_EQ(shown(), page.shown);
-    EXPECT_EQ(session_->problem(), "");
   }
   // Held on its key, as a key typed by a typing tool: typed and back once let go.
   open();
