@@ -156,6 +156,9 @@ TEST(SimulatorProgramTest, AStyledFontNeedsItsOwnLetters) {
   EXPECT_THAT(plain.err, HasSubstr("type \"" + fraktur + "\", or tap-font 0 first"));
   EXPECT_EQ(report({"--script", "-"}, "tap-font 1\ntype " + fraktur + "\n")["text"], fraktur);
   EXPECT_EQ(report({"--script", "-"}, "tap-font 1\ntap-font 0\ntype Hello\n")["text"], "Hello");
+  // A letter only the plain letters' callouts offer.
+  EXPECT_THAT(runSimulator({"--script", "-"}, "tap-font 1\ntype \u00E9\n").err,
+              HasSubstr("the Fraktur font, whose keys type its own letters: tap-font 0 first"));
 }
 
 TEST(SimulatorProgramTest, ACharacterThatCannotBeTypedIsPlacedInTheText) {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/keyboard-simulator/KeyboardLoss.h"
+#include "apps/keyboard-simulator/ServerEvents.h"
 #include "platform/foundation/Error.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/PngFile.h"
@@ -69,7 +69,7 @@ bool initializeVideo() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     std::atexit(SDL_Quit);
-    watchKeyboardLoss();
+    watchServerEvents();
     watchForLostDisplay();
     return true;
   }();
@@ -463,7 +463,7 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
       followModifiers(event.key.keysym.mod);
       if (event.key.keysym.scancode == textScancode_) textScancode_ = -1;
       // A key still down when the keys stopped coming to the window is not
-      // let go here: that cut its press short (watchKeyboardLoss).
+      // let go here: that cut its press short (watchServerEvents).
       if (event.key.keysym.scancode != downScancode_) return true;
       downScancode_ = -1;
       session_.keyUp();
