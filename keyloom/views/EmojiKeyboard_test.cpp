@@ -270,6 +270,9 @@ TEST(EmojiKeyboardPicture, EveryEmojiOfEveryCategoryIsDrawnInColour) {
       ASSERT_FALSE(cells[index].isNull()) << list[index] << " has no cell";
       EXPECT_EQ(testing::differingPixelsIn(red.get(), blue.get(), cells[index]), 0)
           << list[index] << " is drawn as text";
+      // The grid takes the columns it has not made to be as wide as those it
+      // made: exact while every emoji is as wide as the others.
+      EXPECT_EQ(cells[index].width(), cells[0].width()) << list[index] << " is wider or narrower";
     }
   }
 }
