@@ -894,9 +894,16 @@ platform::Point Simulator::emojiCellPoint(const keyloom::Emoji& emoji, keyloom::
     const auto cell = grid->findAttached(emoji.id());
     const auto point = cell ? finger_.touchPoint(*cell, visible) : std::nullopt;
     if (point && cell->frame.minX() >= visible.minX() && cell->frame.maxX() <= visible.maxX()) return *point;
-    // Toward the cell when it is built, else on toward the end of the category.
+    // Toward the cell; the grid makes only the cells in view, but knows
+    // where each of the others goes. Else on toward the end of the category.
+    std::optional<platform::Rect> slot;
+    if (cell) {
+      slot = cell->frame;
+    } else if (const auto cells = grid->find([](const platform::ui::Node& node) { return node.cellCount() > 0; })) {
+      if (const auto index = cells->cellIndex(emoji.id())) slot = cells->cellSlot(*index);
+    }
     const double reach = visible.width() / 2 - 20;
-    const double distance = cell ? std::clamp(visible.midX() - cell->frame.midX(), -reach, reach) : -reach;
+    const double distance = slot ? std::clamp(visible.midX() - slot->midX(), -reach, reach) : -reach;
     const platform::Point offset = grid->scrollOffset;
     // Where the grid takes the touch: on a cell, not in a gap between cells.
     const auto start = finger_.touchPoint(*grid, visible);
@@ -905,7 +912,7 @@ platform::Point Simulator::emojiCellPoint(const keyloom::Emoji& emoji, keyloom::
     finger_.slide(distance, 0);
     finger_.up();
     afterKey(keyInterval);
-    if (!cell && grid->scrollOffset == offset) break;
+    if (!slot && grid->scrollOffset == offset) break;
   }
   throw SimulatorKeyError(failure + "it never scrolled into view in the " +
                           std::string(keyloom::title(category)) + " category");

@@ -64,20 +64,21 @@ EmojiKeyboardStyle EmojiKeyboard::fitting(const EmojiKeyboardStyle& style, doubl
   return fitted;
 }
 
-ui::View EmojiKeyboard::body() const {
-  std::vector<std::pair<ui::ViewId, ui::View>> entries;
-  for (const Emoji& emoji : emojis_) {
-    ui::View content = buttonBuilder_(emoji, style_)
+ui::View EmojiKeyboard::body(ui::BodyContext& context) const {
+  const auto shared = context.shared(*this);
+  auto id = [shared](std::size_t index) { return ui::ViewId(shared->emojis_[index].id()); };
+  auto cell = [shared](std::size_t index) {
+    const Emoji& emoji = shared->emojis_[index];
+    ui::View content = shared->buttonBuilder_(emoji, shared->style_)
                            .accessibilityLabel(emoji.unicodeName().value_or(""))
                            .accessibilityIdentifier(emoji.unicodeIdentifier().value_or(""));
     // The cells show no pressed look of their own: the input callout does.
-    ui::View cell = keyboardButtonGestures(content, KeyboardAction::emoji(emoji), actionHandler_, calloutContext_,
-                                           ui::Binding<bool>::constant(false), true, 1.0)
-                        .attach(emoji.id(), "emoji cell");
-    entries.emplace_back(ui::ViewId(emoji.id()), cell);
-  }
-  return ui::LazyHGrid(rows_, ui::VerticalAlignment::center, style_.horizontalItemSpacing,
-                       {ui::ForEach(std::move(entries))})
+    return keyboardButtonGestures(content, KeyboardAction::emoji(emoji), shared->actionHandler_,
+                                  shared->calloutContext_, ui::Binding<bool>::constant(false), true, 1.0)
+        .attach(emoji.id(), "emoji cell");
+  };
+  return ui::LazyHGrid(rows_, ui::VerticalAlignment::center, style_.horizontalItemSpacing, emojis_.size(),
+                       std::move(id), std::move(cell))
       .padding(ui::EdgeSet::horizontal())
       .frame(std::nullopt, height(style_));
 }

@@ -8,6 +8,7 @@
 #include "keyloom/services/KeyboardActionHandler.h"
 #include "keyloom/services/KeyboardCalloutContext.h"
 #include "keyloom/state/Emoji.h"
+#include "platform/ui/BodyContext.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewDefinition.h"
 
@@ -38,7 +39,9 @@ struct EmojiKeyboardButton {
 
 // A horizontally scrolling grid of emojis with a fixed number of rows. Every
 // cell is a key bound like any other key: its gestures reach the action
-// handler as the `emoji` action of its emoji and drive the callouts.
+// handler as the `emoji` action of its emoji and drive the callouts. The
+// grid makes only the cells in view: a category of hundreds of emojis costs
+// what the few dozen shown cost.
 class EmojiKeyboard {
  public:
   using ButtonBuilder = std::function<platform::ui::View(const Emoji&, const EmojiKeyboardStyle&)>;
@@ -69,7 +72,7 @@ class EmojiKeyboard {
   const EmojiKeyboardStyle& style() const { return style_; }
   const std::shared_ptr<KeyboardCalloutContext>& calloutContext() const { return calloutContext_; }
 
-  platform::ui::View body() const;
+  platform::ui::View body(platform::ui::BodyContext& context) const;
 
  private:
   std::vector<Emoji> emojis_;

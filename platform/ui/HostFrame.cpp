@@ -196,6 +196,9 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
 
   Renderer renderer(nullptr);
   if (full) {
+    // Shaped texts are kept for whole frames too: they draw what is on
+    // screen, which the next frames draw again.
+    renderer.setTextLayoutCache(&layouts_);
     cairo_t* cr = cairo_create(surface_);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

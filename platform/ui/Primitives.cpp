@@ -120,14 +120,21 @@ View ScrollView(Axis axis, bool showsIndicators, View content) {
 View LazyHGrid(std::vector<GridItem> rows, VerticalAlignment alignment,
                std::optional<double> spacing, std::vector<View> children) {
   Alignment gridAlignment{HorizontalAlignment::center, alignment};
-  return make(GridContent{Axis::horizontal, std::move(rows), gridAlignment, spacing},
+  return make(GridContent{Axis::horizontal, std::move(rows), gridAlignment, spacing, nullptr},
               std::move(children));
+}
+
+View LazyHGrid(std::vector<GridItem> rows, VerticalAlignment alignment, std::optional<double> spacing,
+               std::size_t count, std::function<ViewId(std::size_t)> id, std::function<View(std::size_t)> cell) {
+  Alignment gridAlignment{HorizontalAlignment::center, alignment};
+  return make(GridContent{Axis::horizontal, std::move(rows), gridAlignment, spacing,
+                          makeShared<const GridCells>(GridCells{count, std::move(id), std::move(cell)})});
 }
 
 View LazyVGrid(std::vector<GridItem> columns, HorizontalAlignment alignment,
                std::optional<double> spacing, std::vector<View> children) {
   Alignment gridAlignment{alignment, VerticalAlignment::center};
-  return make(GridContent{Axis::vertical, std::move(columns), gridAlignment, spacing},
+  return make(GridContent{Axis::vertical, std::move(columns), gridAlignment, spacing, nullptr},
               std::move(children));
 }
 
