@@ -1,7 +1,6 @@
 #include "keyloom/views/EmojiKeyboard.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "keyloom/views/KeyboardButtonGestures.h"
 #include "platform/foundation/Text.h"
@@ -36,7 +35,6 @@ EmojiKeyboard::EmojiKeyboard(std::vector<Emoji> emojis, std::shared_ptr<Keyboard
       calloutContext_(std::move(calloutContext)),
       style_(std::move(style)),
       buttonBuilder_(std::move(button)) {
-  assert(style_.rows >= 0);
   if (!buttonBuilder_) {
     buttonBuilder_ = [](const Emoji& emoji, const EmojiKeyboardStyle& style) {
       return ui::View(standardEmojiView(emoji, style));
@@ -44,7 +42,7 @@ EmojiKeyboard::EmojiKeyboard(std::vector<Emoji> emojis, std::shared_ptr<Keyboard
   }
   // The rows overlap slightly: the emoji glyphs have room to spare above and
   // below, and the grid would otherwise look loose.
-  for (int row = 0; row < style_.rows; ++row) {
+  for (int row = 0; row < style_.shownRows(); ++row) {
     rows_.push_back(ui::GridItem::fixed(style_.itemSize, style_.verticalItemSpacing - 8));
   }
 }
@@ -55,6 +53,7 @@ EmojiKeyboardItem EmojiKeyboard::standardEmojiView(const Emoji& emoji, const Emo
 
 EmojiKeyboardStyle EmojiKeyboard::fitting(const EmojiKeyboardStyle& style, double height) {
   EmojiKeyboardStyle fitted = style;
+  fitted.rows = style.shownRows();
   while (fitted.rows > 1 && std::max(EmojiKeyboard::height(fitted), rowsHeight(fitted)) > height) --fitted.rows;
   if (fitted.rows == 1 && fitted.itemSize > height && height > 0) {
     const double scale = height / fitted.itemSize;

@@ -46,7 +46,7 @@ class EmojiKeyboard {
  public:
   using ButtonBuilder = std::function<platform::ui::View(const Emoji&, const EmojiKeyboardStyle&)>;
 
-  // `style.rows` must not be negative. An absent builder means the
+  // The grid has the style's shownRows(). An absent builder means the
   // standard emoji view; an absent callout context means no callouts.
   EmojiKeyboard(std::vector<Emoji> emojis, std::shared_ptr<KeyboardActionHandler> actionHandler,
                 std::shared_ptr<KeyboardCalloutContext> calloutContext, EmojiKeyboardStyle style,
@@ -59,8 +59,9 @@ class EmojiKeyboard {
   // The height its rows take, each overlapping the one before by the spacing
   // between them; more than `height` for fewer than five rows.
   static double rowsHeight(const EmojiKeyboardStyle& style) {
-    if (style.rows <= 0) return 0;
-    return style.rows * style.itemSize + (style.rows - 1) * (style.verticalItemSpacing - 8);
+    const int rows = style.shownRows();
+    if (rows == 0) return 0;
+    return rows * style.itemSize + (rows - 1) * (style.verticalItemSpacing - 8);
   }
   // The style for a grid `height` points tall: as many of the style's rows
   // as fit whole, at least one; a height below one row shrinks that row and
