@@ -20,6 +20,14 @@ window manager. For scripts/window-check.
                            opens another window, gives it the input focus, and closes
                            it after SECONDS, giving the focus back to where it was (as a
                            window manager does)
+  x11-window.py held-elsewhere NAME SECONDS
+                           opens another window and gives the focus back to the one that had
+                           it, presses the computer's key NAME (as keydown does), holds it
+                           SECONDS, gives the focus to the other window and lets the key go
+                           there half a second later; then closes the other window, giving
+                           the focus back. In one process, so the key is held SECONDS
+                           however busy the machine is: held past the keyboard's repeat
+                           delay, a key repeats
   x11-window.py release-near-focus-loss TRIES PID KEY:MILLISECONDS[:busy] ...
                            for each KEY, TRIES times: gives the window the input focus,
                            presses the computer's key KEY (an X keysym name), and after
@@ -753,6 +761,22 @@ def main():
         xlib.XSync(display, 0)
         if focused != other:
             give_focus(display, focused)
+        return
+    if sys.argv[1] == "held-elsewhere":
+        focused = input_focus(display)
+        other = another_window(display, root)
+        give_focus(display, focused)
+        time.sleep(0.1)
+        keys = Held(display, root, None, sys.argv[2])
+        keys.press()
+        time.sleep(float(sys.argv[3]))
+        give_focus(display, other)
+        time.sleep(0.5)
+        keys.release()
+        time.sleep(0.3)
+        xlib.XDestroyWindow(display, other)
+        xlib.XSync(display, 0)
+        give_focus(display, focused)
         return
     if sys.argv[1] in ("keydown", "keyup"):
         keys = Held(display, root, None, sys.argv[2])
