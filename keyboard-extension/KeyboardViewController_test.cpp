@@ -455,8 +455,12 @@ TEST_F(ProductKeyboard, EveryQuickDragScrollsTheEmojiGridWithTheFinger) {
   auto grid = keyloom::emojiGrid(views());
   const auto cells = grid->findAll(NodeKind::text);
   ASSERT_GT(cells.size(), 20u);
-  // A cell of the middle row, and the gap after it.
+  // A cell of the middle row, and the gap after it. The grid drops the cell
+  // once it is far out of view, but knows where it goes.
   const auto cell = cells[7];
+  const auto lazyGrid = keyloom::emojiCells(views());
+  const auto place = [&] { return lazyGrid->cellSlot(7)->minX(); };
+  ASSERT_EQ(place(), cell->frame.minX());
   const platform::Point onCell{cell->frame.midX(), cell->frame.midY()};
   const platform::Point inGap{cell->frame.maxX() + 4, cell->frame.midY()};
   ASSERT_TRUE(views().hitTest(inGap).empty() ||
@@ -464,11 +468,11 @@ TEST_F(ProductKeyboard, EveryQuickDragScrollsTheEmojiGridWithTheFinger) {
   double expected = 0;
   for (const auto& [from, dx] : std::vector<std::pair<platform::Point, double>>{
            {onCell, -150}, {onCell, -150}, {inGap, -120}, {onCell, 60}}) {
-    const double cellX = cell->frame.minX();
+    const double cellX = place();
     flick(from, dx);
     expected -= dx;
     EXPECT_EQ(grid->scrollOffset.x, expected) << "after a drag of " << dx;
-    EXPECT_EQ(cell->frame.minX(), cellX + dx);
+    EXPECT_EQ(place(), cellX + dx);
   }
   tap(views().findAttached(keyloom::EmojiCategory::animals));
   grid = keyloom::emojiGrid(views());

@@ -20,6 +20,14 @@ window manager. For scripts/window-check.
                            opens another window, gives it the input focus, and closes
                            it after SECONDS, giving the focus back to where it was (as a
                            window manager does)
+  x11-window.py held-elsewhere NAME SECONDS
+                           opens another window and gives the focus back to the one that had
+                           it, presses the computer's key NAME (as keydown does), holds it
+                           SECONDS, gives the focus to the other window and lets the key go
+                           there half a second later; then closes the other window, giving
+                           the focus back. In one process, so the key is held SECONDS
+                           however busy the machine is: held past the keyboard's repeat
+                           delay, a key repeats
   x11-window.py release-near-focus-loss TRIES PID KEY:MILLISECONDS[:busy] ...
                            for each KEY, TRIES times: gives the window the input focus,
                            presses the computer's key KEY (an X keysym name), and after
@@ -66,6 +74,14 @@ window manager. For scripts/window-check.
                            Insert is let go; fails when it did not get the keys), -shortcut lets
                            it go; wait:SECONDS waits. At the end it lets go of whatever is still
                            down and turns Caps Lock off, which the display keeps across programs
+  x11-window.py type PACE[:GAP] TEXT
+                           gives the window the input focus and types TEXT through X's test extension,
+                           a key every PACE milliseconds, each let go GAP milliseconds before the next
+                           goes down (half the pace by default; with 0 the release and the next press go
+                           to the server in one request, as typing tools and a busy server make them):
+                           capitals and shifted symbols with Shift_L held around their key, a line feed
+                           with Return, and a character no key has (an emoji, "µ") with a key of no
+                           symbols bound to it for the while, as typing tools and input methods do
   x11-window.py frame      prints "WIDTHxHEIGHT+X+Y" of the window with the frame a
                            window manager put around it (the window itself without one)
   x11-window.py capture FILE.png
@@ -139,6 +155,11 @@ xlib.XWarpPointer.argtypes = [ctypes.c_void_p, Window, Window, ctypes.c_int, cty
 xlib.XMapWindow.argtypes = [ctypes.c_void_p, Window]
 xlib.XQueryPointer.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window)] + \
     [ctypes.POINTER(ctypes.c_int)] * 4 + [ctypes.POINTER(ctypes.c_uint)]
+xlib.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+xlib.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+xlib.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+xlib.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong),
+                                        ctypes.c_int]
 GRAB_MODE_ASYNC, GRAB_SUCCESS, MOD1_MASK = 1, 0, 1 << 3
 LOCK_MASK, CONTROL_MASK = 1 << 1, 1 << 2
 
@@ -600,6 +621,87 @@ def play(display, root, window, pace, steps):
         xlib.XSync(display, 0)
 
 
+class Keymap:
+    """The keys that type each character, as the server's keyboard map has them, and a spare key that
+    types any other character once bound to it."""
+
+    def __init__(self, display):
+        self.display = display
+        low, high = ctypes.c_int(), ctypes.c_int()
+        xlib.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+        per = ctypes.c_int()
+        count = high.value - low.value + 1
+        table = xlib.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+        self.per, self.keys, self.spare = per.value, {}, None
+        for index in range(count):
+            keycode, symbols = low.value + index, table[index * per.value:(index + 1) * per.value]
+            if not any(symbols) and keycode > low.value:
+                self.spare = self.spare or keycode
+            for level, symbol in enumerate(symbols[:2]):
+                self.keys.setdefault(symbol, (keycode, level == 1))
+        xlib.XFree(table)
+        self.shift = keycode_of(display, "Shift_L")
+
+    @staticmethod
+    def keysym(character):
+        code = ord(character)
+        if character == "\n":
+            return 0xFF0D  # Return
+        return code if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF else 0x01000000 + code
+
+    def key(self, character):
+        """The keycode for the character and whether it needs shift; binds the spare key when none has it."""
+        symbol = self.keysym(character)
+        if symbol in self.keys:
+            return self.keys[symbol]
+        if not self.spare:
+            sys.exit("x11-window: the keyboard map has no spare key")
+        self.bind(symbol)
+        return self.spare, False
+
+    def bind(self, symbol):
+        symbols = (ctypes.c_ulong * self.per)(*([symbol, symbol] + [0] * (self.per - 2)))
+        xlib.XChangeKeyboardMapping(self.display, self.spare, self.per, symbols, 1)
+        xlib.XSync(self.display, 0)
+        time.sleep(0.05)  # every client takes in the new map before the key comes
+
+    def close(self):
+        if self.spare:
+            self.bind(0)
+
+
+def type_text(display, window, pace, text):
+    """Types TEXT as a typing tool does: each key pressed and let go at the pace, a capital with shift."""
+    milliseconds, _, gap = pace.partition(":")
+    interval = float(milliseconds) / 1000
+    gap = float(gap) / 1000 if gap else interval / 2
+    xtest, keymap = test_extension(), Keymap(display)
+
+    def key(keycode, pressed):
+        xtest.XTestFakeKeyEvent(display, keycode, pressed, 0)
+
+    give_focus(display, window)
+    time.sleep(0.1)
+    try:
+        for character in text:
+            keycode, shifted = keymap.key(character)
+            if shifted:
+                key(keymap.shift, 1)
+            key(keycode, 1)
+            xlib.XSync(display, 0)
+            time.sleep(interval - gap)
+            key(keycode, 0)
+            if shifted:
+                key(keymap.shift, 0)
+            # Without a gap the release and the next press reach the server together.
+            if gap:
+                xlib.XSync(display, 0)
+                time.sleep(gap)
+        xlib.XSync(display, 0)
+    finally:
+        keymap.close()
+
+
 def focus_while_held(display, root, window, tries, cases):
     """A key let go in a window inside the simulator's, or where the keys no longer follow the pointer
     into the window, is let go elsewhere; one let go where the keys follow the pointer into the window
@@ -660,6 +762,22 @@ def main():
         if focused != other:
             give_focus(display, focused)
         return
+    if sys.argv[1] == "held-elsewhere":
+        focused = input_focus(display)
+        other = another_window(display, root)
+        give_focus(display, focused)
+        time.sleep(0.1)
+        keys = Held(display, root, None, sys.argv[2])
+        keys.press()
+        time.sleep(float(sys.argv[3]))
+        give_focus(display, other)
+        time.sleep(0.5)
+        keys.release()
+        time.sleep(0.3)
+        xlib.XDestroyWindow(display, other)
+        xlib.XSync(display, 0)
+        give_focus(display, focused)
+        return
     if sys.argv[1] in ("keydown", "keyup"):
         keys = Held(display, root, None, sys.argv[2])
         keys.press() if sys.argv[1] == "keydown" else keys.release()
@@ -689,6 +807,8 @@ def main():
         switch_while_held(display, root, window, int(sys.argv[2]), int(sys.argv[3]), sys.argv[4:])
     elif sys.argv[1] == "play":
         play(display, root, window, sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "type":
+        type_text(display, window, sys.argv[2], sys.argv[3])
     elif sys.argv[1] == "focus-while-held":
         focus_while_held(display, root, window, int(sys.argv[2]), sys.argv[3:])
     elif sys.argv[1] == "frame":

@@ -75,6 +75,23 @@ inline std::shared_ptr<platform::ui::Node> emojiGrid(const platform::ui::ViewHos
   return nullptr;
 }
 
+// The grid of the emoji keyboard shown in `view`: it has every emoji of the
+// category as a cell, and makes those in view. Null when none is shown.
+inline std::shared_ptr<platform::ui::Node> emojiCells(const platform::ui::ViewHost& view) {
+  return view.find([](const platform::ui::Node& node) { return node.cellCount() > 0; });
+}
+
+// The emojis of the cells `view` has made, in order.
+inline std::vector<std::string> madeEmojiCells(const platform::ui::ViewHost& view) {
+  std::vector<std::string> made;
+  const auto grid = emojiCells(view);
+  if (!grid) return made;
+  for (const auto& cell : grid->findAll([](const platform::ui::Node& node) { return node.attached<std::string>(); })) {
+    made.push_back(*cell->attached<std::string>());
+  }
+  return made;
+}
+
 // Every emoji cell in sight is whole, in one of `rows` rows that lie between
 // the category title and the menu, and all of them inside `bounds` (the
 // keyboard's frame, in the view's coordinates).

@@ -9,12 +9,15 @@
 namespace keyloom::testing {
 
 Ink inkIn(const std::string& path, platform::Rect box, platform::ui::Rgba color) {
-  Ink ink;
   cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    return ink;
-  }
+  const Ink ink = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS ? inkIn(image, box, color) : Ink{};
+  cairo_surface_destroy(image);
+  return ink;
+}
+
+Ink inkIn(cairo_surface_t* image, platform::Rect box, platform::ui::Rgba color) {
+  Ink ink;
+  cairo_surface_flush(image);
   const int width = cairo_image_surface_get_width(image);
   const int height = cairo_image_surface_get_height(image);
   const int x0 = std::max(0, static_cast<int>(std::floor(box.minX())));
@@ -38,7 +41,6 @@ Ink inkIn(const std::string& path, platform::Rect box, platform::ui::Rgba color)
       (near ? ink.inColor : ink.inOtherColors) += 1;
     }
   }
-  cairo_surface_destroy(image);
   return ink;
 }
 

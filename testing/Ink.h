@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 
 #include "platform/foundation/Geometry.h"
@@ -21,5 +23,7 @@ struct Ink {
 // a pixel counting as `color` when none of its channels is off by more than
 // a sixth. An unreadable file has no ink.
 Ink inkIn(const std::string& path, platform::Rect box, platform::ui::Rgba color);
+// The same in an image surface.
+Ink inkIn(cairo_surface_t* image, platform::Rect box, platform::ui::Rgba color);
 
 }  // namespace keyloom::testing

@@ -41,4 +41,14 @@ int differingPixelsIn(cairo_surface_t* a, cairo_surface_t* b, platform::Rect box
   return differingPixels(a, b, 0xFFFFFFFF, x0, y0, x1, y1);
 }
 
+std::vector<int> differingRows(cairo_surface_t* a, cairo_surface_t* b, std::uint32_t mask) {
+  const int width = std::min(cairo_image_surface_get_width(a), cairo_image_surface_get_width(b));
+  const int height = std::min(cairo_image_surface_get_height(a), cairo_image_surface_get_height(b));
+  std::vector<int> rows;
+  for (int y = 0; y < height; ++y) {
+    if (differingPixels(a, b, mask, 0, y, width, y + 1) > 0) rows.push_back(y);
+  }
+  return rows;
+}
+
 }  // namespace keyloom::testing

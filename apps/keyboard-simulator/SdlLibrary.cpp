@@ -92,24 +92,16 @@ int SDL_GetWindowDisplayIndex(SDL_Window* window) {
 void SDL_SetWindowTitle(SDL_Window* window, const char* title) {
   loaded<&SDL_SetWindowTitle>("SDL_SetWindowTitle")(window, title);
 }
-SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
-  return loaded<&SDL_CreateRenderer>("SDL_CreateRenderer")(window, index, flags);
+SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
+  return loaded<&SDL_GetWindowSurface>("SDL_GetWindowSurface")(window);
 }
-void SDL_DestroyRenderer(SDL_Renderer* renderer) { loaded<&SDL_DestroyRenderer>("SDL_DestroyRenderer")(renderer); }
-SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
-  return loaded<&SDL_CreateTexture>("SDL_CreateTexture")(renderer, format, access, w, h);
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int numrects) {
+  return loaded<&SDL_UpdateWindowSurfaceRects>("SDL_UpdateWindowSurfaceRects")(window, rects, numrects);
 }
-void SDL_DestroyTexture(SDL_Texture* texture) { loaded<&SDL_DestroyTexture>("SDL_DestroyTexture")(texture); }
-int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
-  return loaded<&SDL_UpdateTexture>("SDL_UpdateTexture")(texture, rect, pixels, pitch);
-}
-int SDL_RenderClear(SDL_Renderer* renderer) { return loaded<&SDL_RenderClear>("SDL_RenderClear")(renderer); }
-int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect* target) {
-  return loaded<&SDL_RenderCopy>("SDL_RenderCopy")(renderer, texture, source, target);
-}
-void SDL_RenderPresent(SDL_Renderer* renderer) { loaded<&SDL_RenderPresent>("SDL_RenderPresent")(renderer); }
-int SDL_RenderReadPixels(SDL_Renderer* renderer, const SDL_Rect* rect, Uint32 format, void* pixels, int pitch) {
-  return loaded<&SDL_RenderReadPixels>("SDL_RenderReadPixels")(renderer, rect, format, pixels, pitch);
+int SDL_ConvertPixels(int width, int height, Uint32 src_format, const void* src, int src_pitch, Uint32 dst_format,
+                      void* dst, int dst_pitch) {
+  return loaded<&SDL_ConvertPixels>("SDL_ConvertPixels")(width, height, src_format, src, src_pitch, dst_format, dst,
+                                                         dst_pitch);
 }
 void SDL_StartTextInput(void) { loaded<&SDL_StartTextInput>("SDL_StartTextInput")(); }
 void SDL_StopTextInput(void) { loaded<&SDL_StopTextInput>("SDL_StopTextInput")(); }

@@ -134,6 +134,12 @@ std::string describeKeyboard(const KeyboardType& type) {
   return out.str();
 }
 
+// The start of a hint for what the keys of a styled font cannot type.
+std::string fontShown(int font) {
+  return "; the keyboard shows the " + std::string(zandorelle::unicode_font::fontName(font)) +
+         " font, whose keys type its own letters: ";
+}
+
 // "<script>: line <n>: " for the step at `index`; "" when its line is not known.
 std::string whereInScript(const SimulatorScript& script, std::size_t index) {
   const std::size_t line = index < script.lineNumbers.size() ? script.lineNumbers[index] : 0;
@@ -260,7 +266,7 @@ platform::Point Simulator::emojiKeyPoint(const SimulatorKey& key) {
   using Kind = SimulatorKey::Kind;
   auto* view = finger_.view();
   std::shared_ptr<platform::ui::Node> node;
-  if (view && key.kind == Kind::alphabetic) node = view->findByAccessibilityIdentifier("emoji.abc");
+  if (key.kind == Kind::alphabetic) node = emojiAbcKey();
   if (view && key.kind == Kind::backspace) node = view->findByAccessibilityIdentifier("emoji.backspace");
   if (key.kind == Kind::emojiCategory) {
     node = view ? view->findAttached(key.category) : nullptr;
@@ -403,6 +409,12 @@ void Simulator::lift() {
   requireFingerDown("lift");
   finger_.up();
   afterKey(keyInterval);
+  returnFromEmoji();
+}
+
+void Simulator::cancelTouch() {
+  finger_.cancel();
+  returnFromEmoji();
 }
 
 void Simulator::dragSpace(double points) {
@@ -564,18 +576,25 @@ void Simulator::setLocale(const std::string& identifier) {
 // ---- Computer keys and the mouse
 
 void Simulator::press(const SimulatorKey& key) {
-  requireVisibleKeyboard("press");
+  if (!host_->isKeyboardVisible()) {
+    throw SimulatorKeyError("cannot press " + nameOf(key) + ": the keyboard is hidden (F6 shows it)");
+  }
   requireFingerUp("press");
   finger_.down(keyPoint(key));
 }
 
 void Simulator::pressCharacter(const std::string& character) {
-  requireVisibleKeyboard("press");
+  if (!host_->isKeyboardVisible()) {
+    throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": the keyboard is hidden (F6 shows it)");
+  }
   requireFingerUp("press");
   followComputerModifiers();
-  // The emoji keyboard's keys are its own: an emoji of the category shown.
-  if (controller_->keyboardContext()->keyboardType.get() == KeyboardType::emojis()) {
-    finger_.down(emojiKeyPoint(SimulatorKey::characterKey(character)));
+  const KeyboardType from = controller_->keyboardContext()->keyboardType.get();
+  // The emoji keyboard's keys are its own: its emojis, after their category.
+  if (from == KeyboardType::emojis()) {
+    const auto listed = listedEmoji(character);
+    if (!listed) throw SimulatorKeyError(refusal(character));
+    finger_.down(emojiPoint(character, *listed));
     return;
   }
   // A small letter is the letter's key, whatever casing the keyboard shows:
@@ -591,7 +610,19 @@ void Simulator::pressCharacter(const std::string& character) {
   const std::string shown = letterShown(character);
   for (int attempt = 0; attempt < kMaximumKeysPerCharacter; ++attempt) {
     auto step = typist_.nextStep(shown, controller_->keyboardContext()->keyboardType.get());
-    if (!step) throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": no key or callout has it");
+    const auto listed = step ? std::nullopt : listedEmoji(character);
+    if (listed) {
+      emojiReturn_ = from;
+      try {
+        toEmojiKeyboard(character);
+        finger_.down(emojiPoint(character, *listed));
+      } catch (const SimulatorKeyError&) {
+        returnFromEmoji();
+        throw;
+      }
+      return;
+    }
+    if (!step) throw SimulatorKeyError(refusal(character));
     if (step->calloutEntry) {
       pickFromCallout(step->key, *step->calloutEntry, character);
       return;
@@ -675,6 +706,8 @@ void Simulator::breakDoubleSpace() {
 }
 
 void Simulator::touchDown(platform::Point point) {
+  // The mouse takes the finger on the keyboard the person sees.
+  emojiReturn_.reset();
   finger_.up();
   if (!host_->isKeyboardVisible() || !host_->keyboardFrame().contains(point)) return;
   finger_.down(point);
@@ -715,7 +748,7 @@ void Simulator::type(std::string_view text) {
     for (; index < characters.size(); ++index) typeCharacter(characters[index]);
   } catch (const SimulatorKeyError& error) {
     typingLayouts_.reset();
-    throw SimulatorKeyError(error.what() + whereInText(characters, index) + fontHint(text));
+    throw SimulatorKeyError(error.what() + whereInText(characters, index) + fontHint(text, characters[index]));
   } catch (...) {
     typingLayouts_.reset();
     throw;
@@ -723,14 +756,43 @@ void Simulator::type(std::string_view text) {
   typingLayouts_.reset();
 }
 
-std::string Simulator::fontHint(std::string_view text) const {
+std::string Simulator::fontHint(std::string_view text, const std::string& refused) {
   if (keyboard_ != SimulatorKeyboard::zandorelle) return {};
   const int font = zandorelle::KeyboardSelection::fontIndex();
   if (font <= 0 || font >= zandorelle::unicode_font::count) return {};
   const std::string styled = zandorelle::unicode_font::styledText(font, text);
-  if (styled == text) return {};
-  return "; the keyboard shows the " + std::string(zandorelle::unicode_font::fontName(font)) +
-         " font, whose keys type its own letters: type " + jsonString(styled) + ", or tap-font 0 first";
+  if (styled != text) return fontShown(font) + "type " + jsonString(styled) + ", or tap-font 0 first";
+  return fontInTheWay(refused) ? fontShown(font) + "tap-font 0 first" : "";
+}
+
+std::optional<int> Simulator::fontInTheWay(const std::string& character) {
+  if (keyboard_ != SimulatorKeyboard::zandorelle) return std::nullopt;
+  const int font = zandorelle::KeyboardSelection::fontIndex();
+  if (font <= 0 || font >= zandorelle::unicode_font::count) return std::nullopt;
+  // The layouts read the font as they are built: these are the plain font's.
+  zandorelle::KeyboardSelection::setFontIndex(0);
+  bool plain = false;
+  try {
+    plain = typist_.nextStep(character, KeyboardType::alphabetic(KeyboardCase::lowercased)).has_value();
+  } catch (...) {
+    zandorelle::KeyboardSelection::setFontIndex(font);
+    throw;
+  }
+  zandorelle::KeyboardSelection::setFontIndex(font);
+  return plain ? std::optional<int>(font) : std::nullopt;
+}
+
+std::string Simulator::refusal(const std::string& character) {
+  const std::string refused = "cannot type " + describeCharacter(character) + ": ";
+  if (onEmojiKeyboard() &&
+      typist_.nextStep(letterShown(character), KeyboardType::alphabetic(KeyboardCase::lowercased))) {
+    return refused + "the emoji keyboard has no key for it (click ABC, then type it again)";
+  }
+  std::string why = refused + "no key or callout has it";
+  if (const auto font = fontInTheWay(character)) {
+    why += fontShown(*font) + "click the plain \"Font\" at the start of the font bar to type it";
+  }
+  return why;
 }
 
 void Simulator::typeCharacter(const std::string& character) {
@@ -739,12 +801,11 @@ void Simulator::typeCharacter(const std::string& character) {
     const KeyboardType current = controller_->keyboardContext()->keyboardType.get();
     if (current == KeyboardType::emojis()) {
       if (auto listed = listedEmoji(character)) {
-        typeEmoji(character, *listed);
+        tapAt(emojiPoint(character, *listed), keyInterval);
         return;
       }
       // The emoji keyboard has no layout of keys; its ABC key leads back to them.
-      auto* view = finger_.view();
-      auto abc = view ? view->findByAccessibilityIdentifier("emoji.abc") : nullptr;
+      const auto abc = emojiAbcKey();
       if (!abc) {
         throw SimulatorKeyError("cannot type " + describeCharacter(character) +
                                 ": the emoji keyboard shows no ABC key");
@@ -755,13 +816,7 @@ void Simulator::typeCharacter(const std::string& character) {
     auto step = typist_.nextStep(character, current);
     if (!step) {
       if (listedEmoji(character)) {
-        auto key = typist_.nextKeyToward(KeyboardType::emojis(), current);
-        if (!key) {
-          throw SimulatorKeyError(
-              "cannot type " + describeCharacter(character) +
-              ": the keyboard shows no emoji key (a pad, or a device with a home button, shows the globe)");
-        }
-        tapAction(*key, keyInterval);
+        toEmojiKeyboard(character);
         continue;
       }
       throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": no key or callout has it");
@@ -776,7 +831,31 @@ void Simulator::typeCharacter(const std::string& character) {
   throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": its key was never reached");
 }
 
-void Simulator::typeEmoji(const std::string& character, const ListedEmoji& listed) {
+std::shared_ptr<platform::ui::Node> Simulator::emojiAbcKey() const {
+  auto* view = finger_.view();
+  return view ? view->findByAccessibilityIdentifier("emoji.abc") : nullptr;
+}
+
+bool Simulator::onEmojiKeyboard() const {
+  return controller_->keyboardContext()->keyboardType.get() == KeyboardType::emojis();
+}
+
+void Simulator::toEmojiKeyboard(const std::string& character) {
+  for (int attempt = 0; attempt < kMaximumKeysPerCharacter && !onEmojiKeyboard(); ++attempt) {
+    auto key = typist_.nextKeyToward(KeyboardType::emojis(), controller_->keyboardContext()->keyboardType.get());
+    if (!key) {
+      throw SimulatorKeyError(
+          "cannot type " + describeCharacter(character) +
+          ": the keyboard shows no emoji key (a pad, or a device with a home button, shows the globe)");
+    }
+    tapAction(*key, keyInterval);
+  }
+  if (!onEmojiKeyboard()) {
+    throw SimulatorKeyError("cannot type " + describeCharacter(character) + ": the emoji keyboard was never reached");
+  }
+}
+
+platform::Point Simulator::emojiPoint(const std::string& character, const ListedEmoji& listed) {
   auto* view = finger_.view();
   auto categoryButton = view ? view->findAttached(listed.category) : nullptr;
   if (!categoryButton) {
@@ -784,8 +863,21 @@ void Simulator::typeEmoji(const std::string& character, const ListedEmoji& liste
                             std::string(keyloom::title(listed.category)) + " category");
   }
   tapAtViewNode(*categoryButton);
-  tapAt(emojiCellPoint(listed.emoji, listed.category, "cannot type " + describeCharacter(character) + ": "),
-        keyInterval);
+  return emojiCellPoint(listed.emoji, listed.category, "cannot type " + describeCharacter(character) + ": ");
+}
+
+void Simulator::returnFromEmoji() {
+  const auto page = std::exchange(emojiReturn_, std::nullopt);
+  if (!page || finger_.isDown() || !host_->isKeyboardVisible() || !onEmojiKeyboard()) return;
+  const auto abc = emojiAbcKey();
+  if (!abc) return;
+  tapAtViewNode(*abc);
+  for (int attempt = 0; attempt < kMaximumKeysPerCharacter; ++attempt) {
+    const auto key = typist_.nextKeyToward(*page, controller_->keyboardContext()->keyboardType.get());
+    if (!key || !finger_.keyCenter(*key)) break;
+    tapAction(*key, keyInterval);
+  }
+  followComputerModifiers();
 }
 
 platform::Point Simulator::emojiCellPoint(const keyloom::Emoji& emoji, keyloom::EmojiCategory category,
@@ -802,9 +894,16 @@ platform::Point Simulator::emojiCellPoint(const keyloom::Emoji& emoji, keyloom::
     const auto cell = grid->findAttached(emoji.id());
     const auto point = cell ? finger_.touchPoint(*cell, visible) : std::nullopt;
     if (point && cell->frame.minX() >= visible.minX() && cell->frame.maxX() <= visible.maxX()) return *point;
-    // Toward the cell when it is built, else on toward the end of the category.
+    // Toward the cell; the grid makes only the cells in view, but knows
+    // where each of the others goes. Else on toward the end of the category.
+    std::optional<platform::Rect> slot;
+    if (cell) {
+      slot = cell->frame;
+    } else if (const auto cells = grid->find([](const platform::ui::Node& node) { return node.cellCount() > 0; })) {
+      if (const auto index = cells->cellIndex(emoji.id())) slot = cells->cellSlot(*index);
+    }
     const double reach = visible.width() / 2 - 20;
-    const double distance = cell ? std::clamp(visible.midX() - cell->frame.midX(), -reach, reach) : -reach;
+    const double distance = slot ? std::clamp(visible.midX() - slot->midX(), -reach, reach) : -reach;
     const platform::Point offset = grid->scrollOffset;
     // Where the grid takes the touch: on a cell, not in a gap between cells.
     const auto start = finger_.touchPoint(*grid, visible);
@@ -813,7 +912,7 @@ platform::Point Simulator::emojiCellPoint(const keyloom::Emoji& emoji, keyloom::
     finger_.slide(distance, 0);
     finger_.up();
     afterKey(keyInterval);
-    if (!cell && grid->scrollOffset == offset) break;
+    if (!slot && grid->scrollOffset == offset) break;
   }
   throw SimulatorKeyError(failure + "it never scrolled into view in the " +
                           std::string(keyloom::title(category)) + " category");

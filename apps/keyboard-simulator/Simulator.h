@@ -121,7 +121,11 @@ class Simulator {
   void press(const SimulatorKey& key);
   // The same for a character the computer typed: a letter presses its
   // letter's key in the casing and font the keyboard shows, anything else
-  // the key (or callout entry) that types it.
+  // the key (or callout entry) that types it, an emoji the emoji keyboard's
+  // key, after its category. An emoji reached from another keyboard goes
+  // back there once its press ends (lift() or cancelTouch()), so the next
+  // letter types. Throws SimulatorKeyError naming the character, its code
+  // points and, where there is one, what to do instead.
   void pressCharacter(const std::string& character);
   bool isFingerDown() const { return finger_.isDown(); }
   // The computer's shift and Caps Lock as they are now. While they ask for a
@@ -144,7 +148,7 @@ class Simulator {
   void touchUp(platform::Point point);
   // The finger's touch ends without a lift (the window lost it): it types
   // nothing and commits no callout entry.
-  void cancelTouch() { finger_.cancel(); }
+  void cancelTouch();
 
   // Where the key is on screen now; absent when the keyboard's view does
   // not show it.
@@ -179,9 +183,17 @@ class Simulator {
   keyloom::KeyboardAction keyOnLayout(const SimulatorKey& key);
   std::shared_ptr<keyloom::KeyboardLayout> probeLayout(const keyloom::KeyboardType& type);
   void typeCharacter(const std::string& character);
-  // On the emoji keyboard: the emoji's category, the grid dragged until the
-  // emoji is in view, then a tap on it.
-  void typeEmoji(const std::string& character, const ListedEmoji& listed);
+  bool onEmojiKeyboard() const;
+  // The emoji keyboard's ABC key, which leads back to the letters.
+  std::shared_ptr<platform::ui::Node> emojiAbcKey() const;
+  // Taps the way to the emoji keyboard, as a person does.
+  void toEmojiKeyboard(const std::string& character);
+  // On the emoji keyboard: taps the emoji's category, drags the grid until
+  // the emoji is in view, and answers where a touch lands on it.
+  platform::Point emojiPoint(const std::string& character, const ListedEmoji& listed);
+  // Back from the emoji keyboard to the one a computer's emoji was pressed
+  // from, if it went there for it; never throws.
+  void returnFromEmoji();
   // Drags the shown category's grid until the emoji's cell is in view, and
   // answers where a touch lands on it; a SimulatorKeyError starting with
   // `failure` when it never comes into view.
@@ -191,8 +203,15 @@ class Simulator {
   // longer takes the second space as a double tap that ends the sentence.
   void waitForLiteralSpace();
   // For text the keys cannot type because they type a styled font: what to
-  // type instead. Empty otherwise.
-  std::string fontHint(std::string_view text) const;
+  // type instead (`refused`: the character of it they cannot type). Empty
+  // otherwise.
+  std::string fontHint(std::string_view text, const std::string& refused);
+  // The styled font the keyboard shows when its keys would type `character`
+  // in the plain font; absent otherwise.
+  std::optional<int> fontInTheWay(const std::string& character);
+  // Why a computer's character is refused on the keyboard shown, and what
+  // to do where there is something to do.
+  std::string refusal(const std::string& character);
   // What the key of a computer's letter types on the keyboard shown: with a
   // font picked on the font bar, the letter in that font. Other characters
   // as they are.
@@ -228,6 +247,8 @@ class Simulator {
   // The casing the computer's modifiers ask for, and the one they last set.
   std::optional<keyloom::KeyboardCase> computerCasing_;
   std::optional<keyloom::KeyboardCase> shownComputerCasing_;
+  // The keyboard a computer's emoji was pressed from, while its press lasts.
+  std::optional<keyloom::KeyboardType> emojiReturn_;
 };
 
 }  // namespace keyboard_simulator

@@ -67,22 +67,33 @@ TEST(SimulatorGolden, AnEmojiHeldDownInItsCallout) {
   keyloom::testing::expectMatchesGoldenFile(actual, golden("emoji-callout"));
 }
 
-// The host's text field cut out of a screenshot at `scale`: a picture of the
-// whole screen would hide a change of a few letters in its tolerance.
-std::filesystem::path fieldOf(const std::filesystem::path& screenshot, int scale) {
+// A rectangle of `width` by `height` points at (x, y) cut out of a screenshot
+// at `scale`, saved beside it with `suffix`: a picture of the whole screen
+// would hide a change of a few letters in its tolerance.
+std::filesystem::path cutOut(const std::filesystem::path& screenshot, int scale, int x, int y, int width,
+                             int height, const std::string& suffix) {
   cairo_surface_t* screen = cairo_image_surface_create_from_png(screenshot.c_str());
-  const int x = 16 * scale, y = 60 * scale, width = 358 * scale, height = 42 * scale;
-  cairo_surface_t* field = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(field);
-  cairo_set_source_surface(cr, screen, -x, -y);
+  cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
+  cairo_t* cr = cairo_create(part);
+  cairo_set_source_surface(cr, screen, -x * scale, -y * scale);
   cairo_paint(cr);
   cairo_destroy(cr);
   auto path = screenshot;
-  path.replace_extension(".field.png");
-  EXPECT_EQ(cairo_surface_write_to_png(field, path.c_str()), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(field);
+  path.replace_extension(suffix + ".png");
+  EXPECT_EQ(cairo_surface_write_to_png(part, path.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(part);
   cairo_surface_destroy(screen);
   return path;
+}
+
+// The host's text field.
+std::filesystem::path fieldOf(const std::filesystem::path& screenshot, int scale) {
+  return cutOut(screenshot, scale, 16, 60, 358, 42, ".field");
+}
+
+// The phone's bottom row of keys: space and return, with 123 and the emoji key.
+std::filesystem::path bottomRowOf(const std::filesystem::path& screenshot, int scale) {
+  return cutOut(screenshot, scale, 0, 790, 390, 54, ".bottom-row");
 }
 
 // The field's line laid out whole, its letters joined, with the caret inside
@@ -105,6 +116,24 @@ TEST(SimulatorGolden, RightToLeftFieldsWithTheCaretInsideAWord) {
                                         c.drag);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     keyloom::testing::expectMatchesGoldenFile(fieldOf(actual, 2), golden(c.name));
+  }
+}
+
+// Each locale's own words on the space bar and on a return key that shows a
+// word, in its own script; a long word shrinks to fit its key.
+TEST(SimulatorGolden, CaptionsInTheLocalesOwnWords) {
+  struct Case {
+    const char* locale;
+    const char* returnKey;
+  };
+  const Case cases[] = {{"ru", "join"}, {"ar", "send"}, {"ka", "search"}, {"el", "done"}};
+  for (const Case& c : cases) {
+    const std::string name = std::string("captions-") + c.locale;
+    const auto actual = rendered(name);
+    const ProgramRun run = runSimulator(
+        {"--scale", "2", "--locale", c.locale, "--return-key", c.returnKey, "--screenshot", actual.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    keyloom::testing::expectMatchesGoldenFile(bottomRowOf(actual, 2), golden(name));
   }
 }
 

@@ -8,11 +8,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWholeFrame_testing.h"
@@ -355,8 +360,11 @@ TEST(IncrementalFrame, ASlideAcrossACalloutRepaintsTheEntriesItLeavesAndReaches)
   EXPECT_LT(repaintedArea(session), 100 * 60) << "two entries of the callout";
 }
 
-// The window copies only the repainted pixels into what it shows: after a
-// few presses it shows the frame as drawn.
+// The window hands the display only what changed: after presses, a key
+// held and let go, a problem's strip shown over the frame (also as a callout
+// is drawn and taken away under it) and gone, the keyboard hidden and shown,
+// and changes that make the window anew (another device, a turn) it shows
+// the frame as drawn, with the strip where it shows.
 TEST(IncrementalFrame, TheWindowShowsTheFrameAfterPartialCopies) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "SDL's desktop libraries leak without names to suppress";
@@ -383,32 +391,91 @@ TEST(IncrementalFrame, TheWindowShowsTheFrameAfterPartialCopies) {
     GTEST_SKIP() << "no off-screen video driver: " << error.what();
   }
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  for (const char* character : {"h", "e", "y"}) {
+  const auto mouse = [&](Uint32 type, const char* character) {
     const auto point = session.simulator().keyOnScreen(SimulatorKey::characterKey(character));
-    ASSERT_TRUE(point);
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.x = static_cast<int>(point->x);
-      event.button.y = static_cast<int>(point->y);
-      SDL_PushEvent(&event);
+    ASSERT_TRUE(point) << character;
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(point->x);
+    event.button.y = static_cast<int>(point->y);
+    SDL_PushEvent(&event);
+  };
+  const auto key = [](SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    SDL_PushEvent(&event);
+  };
+  const auto tap = [&](const char* character) {
+    mouse(SDL_MOUSEBUTTONDOWN, character);
+    mouse(SDL_MOUSEBUTTONUP, character);
+  };
+  const auto runQueued = [&] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window->run();
+  };
+  const auto refused = [] {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, "\u00B5", sizeof event.text.text);
+    SDL_PushEvent(&event);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> events;
+    bool notice = false;
+  } steps[] = {
+      {"taps", [&] { tap("h"); tap("e"); tap("y"); }},
+      {"a key held", [&] { mouse(SDL_MOUSEBUTTONDOWN, "o"); }},
+      {"and let go", [&] { mouse(SDL_MOUSEBUTTONUP, "o"); }},
+      {"a refused character", refused, true},
+      {"a callout under the strip", [&] {
+         mouse(SDL_MOUSEBUTTONDOWN, "e");
+         runQueued();
+         session.advance(1);
+       },
+       true},
+      {"and let go", [&] { mouse(SDL_MOUSEBUTTONUP, "e"); }, true},
+      {"the strip's time over", [&] { session.advance(SimulatorWindow::noticeSeconds); }},
+      {"the keyboard hidden", [&] { key(SDLK_F6); }},
+      {"and shown", [&] { key(SDLK_F6); }},
+      {"the pad", [&] { key(SDLK_F1); }},
+      {"a tap on the pad", [&] { tap("a"); }},
+      {"turned", [&] { key(SDLK_F2); }},
+      {"a tap turned", [&] { tap("b"); }},
+  };
+  const std::string path = ::testing::TempDir() + "keyloom-window-capture.png";
+  // The first picture with the strip, and the rows the strip covers.
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> withStrip(nullptr, cairo_surface_destroy);
+  std::vector<int> strip;
+  for (const auto& step : steps) {
+    step.events();
+    runQueued();
+    window->capture(path);
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> shown(
+        cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+    cairo_surface_t* frame = session.frame();
+    ASSERT_EQ(cairo_image_surface_get_width(shown.get()), cairo_image_surface_get_width(frame)) << step.name;
+    ASSERT_EQ(cairo_image_surface_get_height(shown.get()), cairo_image_surface_get_height(frame)) << step.name;
+    const std::vector<int> rows = keyloom::testing::differingRows(shown.get(), frame, 0x00FFFFFF);
+    if (!step.notice) {
+      EXPECT_TRUE(rows.empty()) << step.name;
+    } else if (!withStrip) {
+      EXPECT_FALSE(rows.empty()) << step.name;
+      strip = rows;
+      withStrip = std::move(shown);
+    } else {
+      EXPECT_EQ(rows, strip) << step.name;
+      for (const int row : keyloom::testing::differingRows(shown.get(), withStrip.get(), 0x00FFFFFF)) {
+        EXPECT_FALSE(std::binary_search(strip.begin(), strip.end(), row)) << step.name << ": the strip's row " << row;
+      }
     }
   }
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-  window->run();
-  ASSERT_EQ(session.simulator().host()->textField().text(), "Hey");
-
-  const std::string path = ::testing::TempDir() + "keyloom-window-capture.png";
-  window->capture(path);
-  cairo_surface_t* shown = cairo_image_surface_create_from_png(path.c_str());
-  cairo_surface_t* frame = session.frame();
-  ASSERT_EQ(cairo_image_surface_get_width(shown), cairo_image_surface_get_width(frame));
-  const int differing = keyloom::testing::differingPixels(shown, frame, 0x00FFFFFF);
-  cairo_surface_destroy(shown);
-  EXPECT_EQ(differing, 0);
+  std::remove(path.c_str());
+  EXPECT_EQ(session.simulator().host()->textField().text(), "Heyoeab");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "apps/keyboard-simulator/SimulatorScriptFile.h"
 #include "keyloom/state/KeyboardLocale.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/PngFile.h"
@@ -217,11 +218,11 @@ SimulatorOptions parseSimulatorOptions(const std::vector<std::string>& arguments
       options.inputs.push_back({SimulatorInput::Kind::scriptFile, path});
     } else if (name == "--screenshot") {
       const std::string path = reader.value();
-      if (path.empty()) throw SimulatorUsageError("--screenshot needs a file name");
+      if (path.empty()) throw SimulatorUsageError("--screenshot needs a file name, or - for standard output");
       if (auto problem = platform::ui::pictureNameProblem(path)) {
         throw SimulatorUsageError("--screenshot " + path + ": " + *problem);
       }
-      options.screenshot = path;
+      options.screenshot = picturePath(path);
     } else if (name == "--scale") {
       const std::string text = reader.value();
       double scale = 0;
@@ -275,9 +276,9 @@ The device:
                                        keyboard the emoji key in its place
   --locale ID                          the keyboard's locale (default en), one
                                        of the 61 locales: a wrong ID prints
-                                       them all, and the README lists them.
-                                       Each has the English letter keys, with
-                                       its own captions and callouts
+                                       them all. Each has the English letter
+                                       keys and callouts, with its own
+                                       captions
   --locales ID,ID,...                  the locales the keyboard offers
   --space-long-press cursor|menu       what holding the space bar does: moves
                                        the cursor as it slides (default), or
@@ -287,7 +288,8 @@ The host's text field:
   --text TEXT                          initial text, the cursor at its end
   --keyboard-type NAME                 default, email, url, numberPad, ...
   --return-key NAME                    default, go, search, send, done, ...
-  --autocapitalization none|words|sentences|all   (default sentences)
+  --autocapitalization none|words|sentences|all
+                                       (default sentences)
 Typing, in the order given:
   --type TEXT                          types TEXT key by key, exactly (it
                                        waits between two spaces, so they do
@@ -297,7 +299,9 @@ Typing, in the order given:
   --script FILE                        runs FILE, or standard input for -
 Output:
   --screenshot FILE.png                renders the screen when done: the host's
-                                       text field and the keyboard
+                                       text field and the keyboard; - writes
+                                       it to standard output, and the result
+                                       to standard error
   --scale N                            pixels a point, 0.25 to 8 (default: the
                                        device's; in a window: what fits)
   --print-layout                       adds the rows of the current layout
@@ -316,8 +320,8 @@ The window:
   shows the keyboard; Ctrl+Q or closing the window quits. The window keeps
   to the display: it takes the scale that fits (unless --scale) at start and
   after each change of device, orientation or display, below 1 where the
-  display is small. It prints the result when it closes, and
-  when the display goes away (then with exit code 1).
+  display is small. It prints the result when it closes, and when the display
+  goes away (then with exit code 1).
 
 A script has one step a line ('#' starts a comment line):
   tap KEY                    taps a key
@@ -345,14 +349,15 @@ A script has one step a line ('#' starts a comment line):
   rotate                     turns the device (portrait and landscape)
   dark | light               switches dark mode
   full-access on|off         grants or takes away full access
-  screenshot FILE.png        renders the screen now
+  screenshot FILE.png        renders the screen now (- as above)
 KEY is a character or one of space, backspace, shift, return, emoji, globe,
 123, #+=, ABC. The emoji keyboard has ABC, backspace, a key for each category
 (frequent, smileys, animals, foods, activities, travels, objects, symbols,
 flags) and the emojis of the category shown, each found with or without
-U+FE0F (the finger drags the grid to it first). TEXT runs to the end of the line, or is a JSON string in double
-quotes ("a\n b"). Time passes only by waits, holds and 0.15 s after each
-key: two taps of space end a sentence ("tap space" twice, "double-tap space").
+U+FE0F (the finger drags the grid to it first). TEXT runs to the end of the
+line, or is a JSON string in double quotes ("a\n b"). Time passes only by
+waits, holds and 0.15 s after each key: two taps of space end a sentence
+("tap space" twice, "double-tap space").
 Lines may end in LF, CR LF or CR; a UTF-8 byte-order mark is skipped.
 
 Exit codes: 0 done, 2 bad options, bad script, or a key, character or step

@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +156,9 @@ TEST(SimulatorProgramTest, AStyledFontNeedsItsOwnLetters) {
   EXPECT_THAT(plain.err, HasSubstr("type \"" + fraktur + "\", or tap-font 0 first"));
   EXPECT_EQ(report({"--script", "-"}, "tap-font 1\ntype " + fraktur + "\n")["text"], fraktur);
   EXPECT_EQ(report({"--script", "-"}, "tap-font 1\ntap-font 0\ntype Hello\n")["text"], "Hello");
+  // A letter only the plain letters' callouts offer.
+  EXPECT_THAT(runSimulator({"--script", "-"}, "tap-font 1\ntype \u00E9\n").err,
+              HasSubstr("the Fraktur font, whose keys type its own letters: tap-font 0 first"));
 }
 
 TEST(SimulatorProgramTest, ACharacterThatCannotBeTypedIsPlacedInTheText) {
@@ -399,6 +404,12 @@ TEST(SimulatorProgramTest, HelpExplainsTheOptions) {
                            "full-access on|off", "screenshot FILE.png", "F1", "F5 dark mode",
                            "a key for each category\n(frequent, smileys, animals"}) {
     EXPECT_THAT(run.out, HasSubstr(text));
+  }
+  // It fits a terminal of 80 columns (every character in it takes one).
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(columns, 80) << line;
   }
 }
 
@@ -653,12 +664,16 @@ TEST(SimulatorProgramTest, AScreenshotToStandardOutputGoesWhereItIsRedirected) {
   } cases[] = {
       {{"--type", "Hi", "--screenshot", output.string()}, ""},
       {{"--script", "-"}, "type Hi\nscreenshot " + output.string() + "\n"},
+      // "-" names standard output, as it names standard input for a script.
+      {{"--type", "Hi", "--screenshot", "-"}, ""},
+      {{"--script", "-"}, "type Hi\nscreenshot -\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     const ProgramRun run = runSimulator(c.arguments, c.script);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_symlink(output)) << "the link was replaced";
+    EXPECT_FALSE(std::filesystem::exists("-")) << "a file named - was written";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), std::filesystem::directory_iterator()), 1);
     // Standard output holds the picture whole, and only the picture; the
     // result is on standard error.

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/keyboard-simulator/SimulatorScriptFile.h"
 #include "keyboard-extension/ThemePalette.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/PngFile.h"
@@ -174,11 +175,11 @@ std::optional<SimulatorStep> parseSimulatorStep(std::string_view line) {
   }
   if (step == "screenshot") {
     const std::string_view path = trimmed(rest);
-    if (path.empty()) throw SimulatorScriptError("screenshot needs a file name");
+    if (path.empty()) throw SimulatorScriptError("screenshot needs a file name, or - for standard output");
     if (auto problem = platform::ui::pictureNameProblem(path)) {
       throw SimulatorScriptError("screenshot " + std::string(path) + ": " + *problem);
     }
-    return simulator_step::Screenshot{std::string(path)};
+    return simulator_step::Screenshot{picturePath(path)};
   }
   if (step == "lift" || step == "hide" || step == "show" || step == "rotate" || step == "dark" || step == "light") {
     noArgument(step, rest);

@@ -63,6 +63,8 @@ std::string readSimulatorScriptFile(const std::string& path, const std::string& 
   }
 }
 
+std::string picturePath(std::string_view name) { return name == "-" ? "/dev/stdout" : std::string(name); }
+
 std::vector<std::string> readWordList(const std::string& path) {
   return parseWordList(readSimulatorScriptFile(path, "--word-list"), path);
 }

@@ -17,6 +17,11 @@ inline constexpr std::size_t kMaximumScriptBytes = 16 * 1024 * 1024;
 // that is closed. `option` starts the messages.
 std::string readSimulatorScriptFile(const std::string& path, const std::string& option = "--script");
 
+// Where a picture named on the command line or in a script is written:
+// "-" is standard output, as a script named "-" is standard input ("./-" is
+// a file of that name).
+std::string picturePath(std::string_view name);
+
 // The words of a word list file, one a line (a byte-order mark at its start,
 // blank lines and blanks around a word skipped). Throws SimulatorScriptError naming the file, and
 // the line of a word that is not valid UTF-8.

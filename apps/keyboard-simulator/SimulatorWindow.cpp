@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/keyboard-simulator/KeyboardLoss.h"
+#include "apps/keyboard-simulator/ServerEvents.h"
 #include "platform/foundation/Error.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/PngFile.h"
@@ -62,15 +62,14 @@ bool initializeVideo() {
     // Only the desktop that is named; SDL_VIDEODRIVER still wins.
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!wayland || !*wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // The frame is drawn by Cairo and only copied to the window. Without
-    // these SDL opens a hidden OpenGL window to decide how to copy it,
-    // which maps the GL driver (with Mesa's software rasterizer some
-    // 60 MB resident) for nothing.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The frame is drawn by Cairo and only copied into the window's
+    // surface. Without this SDL backs that surface with a renderer, and
+    // opens a hidden OpenGL window to choose one, which maps the GL driver
+    // (with Mesa's software rasterizer some 60 MB resident) for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     std::atexit(SDL_Quit);
-    watchKeyboardLoss();
+    watchServerEvents();
     watchForLostDisplay();
     return true;
   }();
@@ -85,6 +84,47 @@ bool isModifier(SDL_Scancode scancode) {
 }
 
 [[noreturn]] void fail(const std::string& what) { throw platform::Error(what + ": " + SDL_GetError()); }
+
+using platform::ui::PixelRect;
+
+bool isEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+PixelRect bounds(const SDL_Surface* surface) { return {0, 0, surface->w, surface->h}; }
+
+// Cairo's pixels, 32-bit native-endian words 0xAARRGGBB, as SDL names them:
+// the window's own format where its words are laid out alike (the top byte
+// alpha or unused), so that copies are plain, else SDL converts.
+Uint32 cairoFormat(const SDL_Surface* window) {
+  const SDL_PixelFormat* format = window->format;
+  const bool alike = format->BytesPerPixel == 4 && format->Rmask == 0xFF0000 && format->Gmask == 0xFF00 &&
+                     format->Bmask == 0xFF;
+  return alike ? format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// Copies into the window's surface the part of `area` (window pixels) that
+// `source` covers with its top left pixel at `left`, `top`.
+void copyToWindow(cairo_surface_t* source, int left, int top, SDL_Surface* window, PixelRect area) {
+  const PixelRect covered{left, top, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source)};
+  area = intersection(intersection(area, covered), bounds(window));
+  if (isEmpty(area)) return;
+  const int stride = cairo_image_surface_get_stride(source);
+  const unsigned char* from = cairo_image_surface_get_data(source) + (area.y - top) * stride + (area.x - left) * 4;
+  auto* to = static_cast<unsigned char*>(window->pixels) + area.y * window->pitch +
+             area.x * window->format->BytesPerPixel;
+  if (SDL_ConvertPixels(area.width, area.height, cairoFormat(window), from, stride, window->format->format, to,
+                        window->pitch) != 0) {
+    fail("cannot draw in the window");
+  }
+}
 
 }  // namespace
 
@@ -172,10 +212,6 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session) : session_(session) 
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, session_.pixelWidth(),
                              session_.pixelHeight(), SDL_WINDOW_SHOWN);
   if (!window_) fail("cannot open a window");
-  // The frame is drawn by Cairo; the renderer only copies it, which the
-  // software renderer does as fast as any, without loading a GPU driver.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) fail("cannot draw in the window");
   // A window manager announces the frame it put around the window once the
   // window is mapped; the announcement is queued by now, and SDL reads it
   // as it takes in events. Later changes of the frame fit the window again.
@@ -191,9 +227,6 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session) : session_(session) 
 SimulatorWindow::~SimulatorWindow() {
   displayLostHandler() = nullptr;
   SDL_StopTextInput();
-  if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -201,14 +234,10 @@ void SimulatorWindow::draw() {
   cairo_surface_t* frame = session_.frame();
   const int width = cairo_image_surface_get_width(frame);
   const int height = cairo_image_surface_get_height(frame);
-  bool whole = false;
-  if (!texture_ || width != textureWidth_ || height != textureHeight_) {
-    whole = true;
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_) fail("cannot draw in the window");
-    textureWidth_ = width;
-    textureHeight_ = height;
+  if (width != frameWidth_ || height != frameHeight_) {
+    frameWidth_ = width;
+    frameHeight_ = height;
+    wholeNeeded_ = true;
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     if (windowWidth != width || windowHeight != height) {
@@ -216,21 +245,40 @@ void SimulatorWindow::draw() {
       keepOnScreen();
     }
   }
-  // Cairo's ARGB32 is SDL's ARGB8888: 32-bit native-endian words. Only the
-  // pixels the frame repainted are copied into a texture that has the rest.
-  const unsigned char* pixels = cairo_image_surface_get_data(frame);
-  const int stride = cairo_image_surface_get_stride(frame);
-  if (whole) {
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) fail("cannot draw in the window");
+  // SDL makes the surface anew as the window's size changes: it holds
+  // nothing yet.
+  if (surface->userdata != this) wholeNeeded_ = true;
+  surface->userdata = this;
+  std::vector<PixelRect> changed;
+  if (std::exchange(wholeNeeded_, false)) {
+    changed.push_back(bounds(surface));
   } else {
-    for (const auto& rect : session_.repainted()) {
-      const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
-      SDL_UpdateTexture(texture_, &area, pixels + rect.y * stride + rect.x * 4, stride);
-    }
+    changed = session_.repainted();
   }
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  drawNotice();
+  // Where the strip was, the frame shows again; the strip goes over the
+  // frame wherever it is now.
+  const PixelRect notice = placeNotice();
+  const bool noticeMoved = std::exchange(noticeRemade_, false) || notice != noticeShown_;
+  if (noticeMoved && !isEmpty(noticeShown_)) changed.push_back(noticeShown_);
+  for (const auto& area : changed) copyToWindow(frame, 0, 0, surface, area);
+  const bool noticeCovered = std::any_of(changed.begin(), changed.end(), [&](const PixelRect& area) {
+    return !isEmpty(intersection(area, notice));
+  });
+  if (!isEmpty(notice) && (noticeMoved || noticeCovered)) {
+    copyToWindow(notice_->surface(), notice.x, notice.y, surface, notice);
+    changed.push_back(notice);
+  }
+  noticeShown_ = notice;
+  std::vector<SDL_Rect> rects;
+  for (const auto& area : changed) {
+    const PixelRect shown = intersection(area, bounds(surface));
+    if (!isEmpty(shown)) rects.push_back({shown.x, shown.y, shown.width, shown.height});
+  }
+  if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+    fail("cannot draw in the window");
+  }
 }
 
 void SimulatorWindow::tellProblems() {
@@ -247,37 +295,36 @@ void SimulatorWindow::tellProblems() {
   }
 }
 
-void SimulatorWindow::drawNotice() {
-  if (noticeText_.empty()) return;
-  if (!notice_ || notice_->text() != noticeText_ || notice_->width() != textureWidth_) {
+PixelRect SimulatorWindow::placeNotice() {
+  if (noticeText_.empty()) return {};
+  if (!notice_ || notice_->text() != noticeText_ || notice_->width() != frameWidth_) {
     // Readable at any scale the window fits.
-    notice_ = std::make_unique<WindowNotice>(noticeText_, textureWidth_, std::max(11.0, 13 * session_.scale()));
-    if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
-    noticeTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       notice_->width(), notice_->height());
-    if (!noticeTexture_) fail("cannot draw in the window");
-    cairo_surface_t* strip = notice_->surface();
-    SDL_UpdateTexture(noticeTexture_, nullptr, cairo_image_surface_get_data(strip),
-                      cairo_image_surface_get_stride(strip));
+    notice_ = std::make_unique<WindowNotice>(noticeText_, frameWidth_, std::max(11.0, 13 * session_.scale()));
+    noticeRemade_ = true;
   }
   const auto& host = session_.simulator().host();
-  int bottom = textureHeight_;
+  int bottom = frameHeight_;
   if (host->isKeyboardVisible()) {
     bottom = std::clamp(static_cast<int>(std::floor(host->keyboardFrame().minY() * session_.scale())),
-                        notice_->height(), textureHeight_);
+                        notice_->height(), frameHeight_);
   }
-  const SDL_Rect area{0, bottom - notice_->height(), notice_->width(), notice_->height()};
-  SDL_RenderCopy(renderer_, noticeTexture_, nullptr, &area);
+  return {0, bottom - notice_->height(), notice_->width(), notice_->height()};
 }
 
 void SimulatorWindow::present() {
   tellProblems();
   const bool refit = displayChanged_ || session_.screenSize() != fittedScreen_ || frameBorders() != fittedFrame_;
   if (refit) fitScale();
-  if (session_.needsRedraw() || !texture_) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (session_.needsRedraw() || wholeNeeded_ || !surface || surface->userdata != this) {
     draw();
-    SDL_RenderPresent(renderer_);
-    SDL_SetWindowTitle(window_, (std::string(kTitle) + " - " + session_.status()).c_str());
+    // A new title is a round of messages to the display and its window
+    // manager, which draws it; most frames keep it.
+    const std::string title = std::string(kTitle) + " - " + session_.status();
+    if (title != title_) {
+      SDL_SetWindowTitle(window_, title.c_str());
+      title_ = title;
+    }
   }
   // A new frame may need another place even where the size stays.
   if (refit) keepOnScreen();
@@ -285,18 +332,19 @@ void SimulatorWindow::present() {
 
 void SimulatorWindow::capture(const std::string& path) {
   present();
-  // Read back what the renderer puts in the window, before it is shown again.
-  draw();
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(textureWidth_) * textureHeight_);
-  const int pitch = textureWidth_ * 4;
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
+  // What the window handed the display.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) fail("cannot read the window");
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> shown(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h), cairo_surface_destroy);
+  cairo_surface_flush(shown.get());
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                        cairoFormat(surface), cairo_image_surface_get_data(shown.get()),
+                        cairo_image_surface_get_stride(shown.get())) != 0) {
     fail("cannot read the window");
   }
-  SDL_RenderPresent(renderer_);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                 CAIRO_FORMAT_RGB24, textureWidth_, textureHeight_, pitch);
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> owner(surface, cairo_surface_destroy);
-  platform::ui::writePngFile(surface, path);
+  cairo_surface_mark_dirty(shown.get());
+  platform::ui::writePngFile(shown.get(), path);
 }
 
 void SimulatorWindow::run() {
@@ -342,7 +390,7 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
       return false;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        session_.setNeedsRedraw();
+        wholeNeeded_ = true;
       }
       if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) displayChanged_ = true;
       // The release would go to another window, or come long after.
@@ -415,7 +463,7 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
       followModifiers(event.key.keysym.mod);
       if (event.key.keysym.scancode == textScancode_) textScancode_ = -1;
       // A key still down when the keys stopped coming to the window is not
-      // let go here: that cut its press short (watchKeyboardLoss).
+      // let go here: that cut its press short (watchServerEvents).
       if (event.key.keysym.scancode != downScancode_) return true;
       downScancode_ = -1;
       session_.keyUp();

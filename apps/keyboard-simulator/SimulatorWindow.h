@@ -9,10 +9,9 @@
 #include "apps/keyboard-simulator/WindowNotice.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/ui/HostRenderer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace keyboard_simulator {
@@ -24,7 +23,8 @@ namespace keyboard_simulator {
 // way is cancelled by those keys, by Escape and when the window loses the
 // input focus; a computer key's also when its keys go elsewhere for a while
 // (another client holds the keyboard). It sleeps until an event or the
-// keyboard's next timer, and draws only what changed.
+// keyboard's next timer, and draws only what changed, and hands the display
+// only those rectangles.
 class SimulatorWindow {
  public:
   // How long a problem shows in the window, however many keys follow.
@@ -72,12 +72,16 @@ class SimulatorWindow {
   void takeFinger(int scancode);
   // The computer's shift and Caps Lock, from SDL's modifier state.
   void followModifiers(std::uint16_t modifiers);
+  // Copies what changed of the frame and the notice into the window's
+  // surface and hands the display those rectangles only.
   void draw();
   // The last problem the session met, for a few seconds, on a strip just
   // above the keyboard (at the bottom while it is hidden), where the person
   // looks as they type; also on standard error.
   void tellProblems();
-  void drawNotice();
+  // Where the notice's strip goes now (none: empty), the strip made anew
+  // when its text or the window's width changed.
+  platform::ui::PixelRect placeNotice();
   // At start, and after the screen's size (device, orientation), the
   // display or the window manager's frame changed: the scale that fits the
   // display, unless --scale chose one.
@@ -89,15 +93,20 @@ class SimulatorWindow {
 
   SimulatorSession& session_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
-  int textureHeight_ = 0;
-  // The problem shown, until when, and its strip.
+  // The frame's size the window was last sized for.
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
+  // The next draw hands the display the whole window: the first, one after
+  // the display lost what it showed (exposed), one of another size.
+  bool wholeNeeded_ = true;
+  std::string title_;
+  // The problem shown, until when, its strip, and where the window shows
+  // it (whether the strip there is the one made last).
   std::string noticeText_;
   platform::Date noticeUntil_;
   std::unique_ptr<WindowNotice> notice_;
-  SDL_Texture* noticeTexture_ = nullptr;
+  platform::ui::PixelRect noticeShown_;
+  bool noticeRemade_ = false;
   // One finger, one owner: the input that pressed last holds it, and the
   // other's release does nothing. The computer key whose on-screen key is
   // down, or the mouse.

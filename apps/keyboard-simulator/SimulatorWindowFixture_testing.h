@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "apps/keyboard-simulator/ServerEvents.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWindow.h"
 #include "platform/foundation/Error.h"
@@ -36,10 +38,12 @@ class SimulatorWindowTest : public ::testing::Test {
     }
   }
 
-  // A new window on a new session, at one pixel a point.
+  // A new window on a new session, at one pixel a point, on a server with
+  // detectable auto-repeat.
   void open(SimulatorOptions options = {}) {
     window_.reset();
     session_.reset();
+    assumeServerAutoRepeat({});
     options.scale = 1;
     session_ = std::make_unique<SimulatorSession>(options, 1);
     window_ = std::make_unique<SimulatorWindow>(*session_);
@@ -61,13 +65,16 @@ class SimulatorWindowTest : public ::testing::Test {
     push(event);
   }
   // A computer key, with SDL's modifier state as it is after it (KMOD_LSHIFT,
-  // KMOD_CAPS): SDL sets it as it queues the key.
-  static void key(Uint32 type, SDL_Keycode code, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
+  // KMOD_CAPS): SDL sets it as it queues the key; a press SDL takes for a
+  // repeat with `repeat`.
+  static void key(Uint32 type, SDL_Keycode code, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE,
+                  bool repeat = false) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = code;
     event.key.keysym.scancode = scancode;
     event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat ? 1 : 0;
     SDL_SetModState(static_cast<SDL_Keymod>(modifiers));
     push(event);
   }
@@ -89,14 +96,28 @@ class SimulatorWindowTest : public ::testing::Test {
   // tells of each one it takes in, before the events it makes of it; a
   // focus change of `mode` (NotifyGrab) and `detail` (NotifyInferior).
   static void serverEvent(int type, int mode = NotifyNormal, int detail = NotifyNonlinear) {
+    XEvent event{};
+    event.type = type;
+    if (type == FocusIn || type == FocusOut) {
+      event.xfocus.mode = mode;
+      event.xfocus.detail = detail;
+    }
+    server(event);
+  }
+  // The server's press or release (KeyPress, KeyRelease) of the key of
+  // `keycode` at its `time`, in milliseconds.
+  static void serverKey(int type, unsigned keycode, std::uint32_t time) {
+    XEvent event{};
+    event.type = type;
+    event.xkey.keycode = keycode;
+    event.xkey.time = time;
+    server(event);
+  }
+  static void server(const XEvent& serverEvent) {
     SDL_SysWMmsg message{};
     SDL_VERSION(&message.version);
     message.subsystem = SDL_SYSWM_X11;
-    message.msg.x11.event.type = type;
-    if (type == FocusIn || type == FocusOut) {
-      message.msg.x11.event.xfocus.mode = mode;
-      message.msg.x11.event.xfocus.detail = detail;
-    }
+    message.msg.x11.event = serverEvent;
     SDL_Event event{};
     event.type = SDL_SYSWMEVENT;
     event.syswm.msg = &message;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/keyboard-simulator/SimulatorScript.h"
 #include "keyboard-extension/UnicodeFont.h"
 #include "keyloom/state/KeyboardType.h"
 #include "platform/foundation/Text.h"
@@ -200,6 +202,78 @@ TEST_F(SimulatorWindowTypingTest, CapsLockTypesCapitalsUntilItIsOff) {
   }
 }
 
+// A key let go and pressed again types again, however soon the press comes,
+// and a key held to the server's auto-repeat types once. Each case is what
+// SDL queues for the server's events of one key, all before the window
+// handles any of it: SDL takes a release followed within 2 ms by a press of
+// the same key for auto-repeat, drops the release and marks the press
+// repeated.
+TEST_F(SimulatorWindowTypingTest, EveryPressTypesHoweverSoonAfterItsReleaseAndAutoRepeatTypesOnce) {
+  struct Key {
+    SDL_Keycode code;
+    SDL_Scancode scancode;
+    const char* text;  // none for backspace, which deletes as it goes down
+  };
+  const Key keys[] = {{SDLK_l, SDL_SCANCODE_L, "l"}, {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, nullptr}};
+  const Key* pressed = nullptr;
+  constexpr unsigned kKeycode = 46;
+  // The server's press at its time, and SDL's.
+  const auto down = [&](std::uint32_t time, bool sdlRepeat) {
+    serverKey(KeyPress, kKeycode, time);
+    key(SDL_KEYDOWN, pressed->code, pressed->scancode, KMOD_NONE, sdlRepeat);
+    if (pressed->text) text(pressed->text);
+  };
+  // The server's release, and SDL's where it did not drop it.
+  const auto up = [&](std::uint32_t time, bool sdlDrops = false) {
+    serverKey(KeyRelease, kKeycode, time);
+    if (!sdlDrops) key(SDL_KEYUP, pressed->code, pressed->scancode);
+  };
+  struct Order {
+    const char* name;
+    ServerAutoRepeat server;
+    std::function<void()> events;
+    int presses;  // that type
+  };
+  const ServerAutoRepeat detectable{};
+  // Each repeat a release and a press of one time.
+  const ServerAutoRepeat inPairs{.detectable = false};
+  const Order orders[] = {
+      {"pressed again in the instant it was let go", detectable,
+       [&] { down(1000, false), up(1030, true), down(1030, true), up(1060); }, 2},
+      {"pressed again 1 ms later", detectable, [&] { down(1000, false), up(1030, true), down(1031, true), up(1060); },
+       2},
+      {"pressed again 2 ms later", detectable, [&] { down(1000, false), up(1030), down(1032, false), up(1060); }, 2},
+      {"pressed three times in one instant", detectable,
+       [&] { down(1000, false), up(1000, true), down(1000, true), up(1000, true), down(1000, true), up(1000); }, 3},
+      {"held to the server's auto-repeat", detectable,
+       [&] { down(1000, false), down(1660, true), down(1700, true), up(1720); }, 1},
+      {"pressed again in one instant, repeats in pairs", inPairs,
+       [&] { down(1000, false), up(1030, true), down(1030, true), up(1060); }, 2},
+      {"held to the server's auto-repeat in pairs", inPairs,
+       [&] { down(1000, false), up(1660, true), down(1660, true), up(1700, true), down(1700, true), up(1720); }, 1},
+      {"held and pressed again in one instant, repeats in pairs but not of this key",
+       ServerAutoRepeat{.detectable = false, .keyRepeats = false},
+       [&] { down(1000, false), up(1700, true), down(1700, true), up(1720); }, 2},
+  };
+  SimulatorOptions options;
+  options.text = "kept";
+  for (const auto& pressedKey : keys) {
+    pressed = &pressedKey;
+    for (const auto& order : orders) {
+      SCOPED_TRACE(std::string(pressedKey.text ? pressedKey.text : "backspace") + ", " + order.name);
+      open(options);
+      assumeServerAutoRepeat(order.server);
+      order.events();
+      runQueued();
+      const std::string expected = pressedKey.text
+                                       ? "kept" + std::string(static_cast<std::size_t>(order.presses), 'l')
+                                       : std::string("kept").substr(0, 4 - static_cast<std::size_t>(order.presses));
+      EXPECT_EQ(typed(), expected);
+      EXPECT_FALSE(session_->simulator().isFingerDown());
+    }
+  }
+}
+
 // What the keyboard shows while the computer's shift or Caps Lock is down is
 // what the next key types, on either device and after the device changes.
 TEST_F(SimulatorWindowTypingTest, TheKeyboardShowsTheCasingTheComputersModifiersAskFor) {
@@ -308,6 +382,107 @@ TEST_F(SimulatorWindowTypingTest, ComputerLettersPressTheirKeysInTheFontPicked) 
   std::cerr.rdbuf(standardError);
   EXPECT_EQ(typed(), "Go " + styledText(1, "a1 b."));
   EXPECT_EQ(told.str(), "keyboard-simulator: cannot type \"\u00B5\" (U+00B5): no key or callout has it\n");
+}
+
+// An emoji from the computer (a picker, an input method) is typed with the
+// emoji keyboard's keys: its category, then the emoji. From another keyboard
+// the keyboard goes back there once the emoji's press ends, so the keys that
+// follow type as before; on the emoji keyboard it stays, on the emoji's
+// category, as after a tap there.
+TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeyboardsKeys) {
+  struct Page {
+    const char* name;
+    const char* script;  // from the letters
+    std::vector<const char*> typed;
+    const char* text;
+    KeyboardType shown;
+  };
+  const Page pages[] = {
+      {"the letters", "", {"\U0001F600", "o", "k"}, "kept \U0001F600ok", KeyboardType::alphabetic(KeyboardCase::lowercased)},
+      {"the numbers", "tap 123\n", {"5", "\U0001F600", "6"}, "kept 5\U0001F6006", KeyboardType::numeric()},
+      {"the emoji keyboard's smileys", "tap emoji\n", {"\U0001F600", "\U0001F436"}, "kept \U0001F600\U0001F436",
+       KeyboardType::emojis()},
+  };
+  for (const auto keyboard : {SimulatorKeyboard::zandorelle, SimulatorKeyboard::standard}) {
+    for (const auto& page : pages) {
+      SCOPED_TRACE(std::string(page.name) + (keyboard == SimulatorKeyboard::standard ? ", standard keyboard" : ""));
+      SimulatorOptions options;
+      options.text = "kept ";
+      options.keyboard = keyboard;
+      open(options);
+      session_->simulator().run(parseSimulatorScript(page.script));
+      for (const char* character : page.typed) {
+        text(character);
+        runQueued();
+      }
+      EXPECT_EQ(typed(), page.text);
+      EXPECT_EQ(shown(), page.shown);
+      EXPECT_EQ(session_->problem(), "");
+    }
+  }
+  // Held on its key, as a key typed by a typing tool: typed and back once let go.
+  open();
+  key(SDL_KEYDOWN, 0x1F600, SDL_SCANCODE_UNKNOWN);
+  text("\U0001F600");
+  runQueued();
+  EXPECT_EQ(shown(), KeyboardType::emojis()) << "while held";
+  key(SDL_KEYUP, 0x1F600, SDL_SCANCODE_UNKNOWN);
+  runQueued();
+  EXPECT_EQ(typed(), "\U0001F600");
+  EXPECT_TRUE(shown().isAlphabetic());
+}
+
+// A character the keyboard cannot type is refused, naming it and its code
+// points, on every keyboard and while the keyboard is hidden, and saying what
+// to do where there is something to do.
+TEST_F(SimulatorWindowTypingTest, EveryRefusalNamesTheCharacterAndWhatToDo) {
+  struct Refusal {
+    const char* name;
+    keyloom::DeviceType device;
+    const char* script;
+    const char* character;  // null: the computer's backspace
+    const char* problem;
+  };
+  const auto phone = keyloom::DeviceType::phone;
+  const Refusal refusals[] = {
+      {"letters", phone, "", "\u00B5", "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"numbers", phone, "tap 123\n", "\u00B5", "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"symbols", phone, "tap 123\ntap #+=\n", "\u00B2", "cannot type \"\u00B2\" (U+00B2): no key or callout has it"},
+      {"a letter on the emoji keyboard", phone, "tap emoji\n", "a",
+       "cannot type \"a\" (U+0061): the emoji keyboard has no key for it (click ABC, then type it again)"},
+      {"a digit on the emoji keyboard", phone, "tap emoji\n", "7",
+       "cannot type \"7\" (U+0037): the emoji keyboard has no key for it (click ABC, then type it again)"},
+      {"no key anywhere, on the emoji keyboard", phone, "tap emoji\n", "\u00B5",
+       "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"hidden", phone, "hide\n", "\u00B5", "cannot type \"\u00B5\" (U+00B5): the keyboard is hidden (F6 shows it)"},
+      {"hidden, backspace", phone, "hide\n", nullptr, "cannot press backspace: the keyboard is hidden (F6 shows it)"},
+      {"a callout's letter with a font on", phone, "tap-font 1\n", "\u00E9",
+       "cannot type \"\u00E9\" (U+00E9): no key or callout has it; the keyboard shows the Fraktur font, whose keys "
+       "type its own letters: click the plain \"Font\" at the start of the font bar to type it"},
+      {"no key in any font", phone, "tap-font 1\n", "\u00B5", "cannot type \"\u00B5\" (U+00B5): no key or callout has it"},
+      {"an emoji on the pad", keyloom::DeviceType::pad, "", "\U0001F600",
+       "cannot type \"\U0001F600\" (U+1F600): the keyboard shows no emoji key (a pad, or a device with a home "
+       "button, shows the globe)"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    SimulatorOptions options;
+    options.text = "kept";
+    options.device = refusal.device;
+    open(options);
+    session_->simulator().run(parseSimulatorScript(refusal.script));
+    const KeyboardType before = shown();
+    if (refusal.character) {
+      text(refusal.character);
+    } else {
+      key(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+      key(SDL_KEYUP, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    }
+    runQueued();
+    EXPECT_EQ(session_->problem(), refusal.problem);
+    EXPECT_EQ(typed(), "kept");
+    EXPECT_EQ(shown(), before);
+  }
 }
 
 // One finger, one owner: the input that pressed last holds it, and the

@@ -250,6 +250,7 @@ TEST_F(SimulatorWindowTest, AComputerKeyLetGoJustBeforeTheFocusLeavesTypes) {
     bool fromServer;  // whether SDL tells of the server's events
     std::function<void()> events;
     const char* typed;
+    ServerAutoRepeat server{};
   };
   const auto qUp = [] { key(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q); };
   const Order orders[] = {
@@ -298,28 +299,25 @@ TEST_F(SimulatorWindowTest, AComputerKeyLetGoJustBeforeTheFocusLeavesTypes) {
          serverEvent(KeyRelease);
        },
        "keptq"},
-      {"the server's release of an auto-repeat, then the key still down at the loss of focus", true,
+      {"the server's auto-repeat as a release and a press of one time, then the key still down at the loss of focus",
+       true,
        [&] {
-         serverEvent(KeyRelease);
-         serverEvent(KeyPress);
-         SDL_Event repeat{};
-         repeat.type = SDL_KEYDOWN;
-         repeat.key.keysym.sym = SDLK_q;
-         repeat.key.keysym.scancode = SDL_SCANCODE_Q;
-         repeat.key.repeat = 1;
-         push(repeat);
+         serverKey(KeyRelease, 0, 700);
+         serverKey(KeyPress, 0, 700);
+         key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_NONE, true);
          text("q");
          serverEvent(FocusOut);
          qUp();
          focusLost();
        },
-       "kept"},
+       "kept", ServerAutoRepeat{.detectable = false}},
   };
   for (const auto& order : orders) {
     SCOPED_TRACE(order.name);
     SimulatorOptions options;
     options.text = "kept";
     open(options);
+    assumeServerAutoRepeat(order.server);
     const auto fromServer = [&](int type) {
       if (order.fromServer) serverEvent(type);
     };

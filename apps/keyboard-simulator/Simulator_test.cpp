@@ -183,7 +183,8 @@ TEST(SimulatorTest, TheComputersKeysPressTheEmojiKeyboardsKeys) {
     simulator.pressCharacter("a");
     ADD_FAILURE() << "pressed a key for a";
   } catch (const SimulatorKeyError& error) {
-    EXPECT_STREQ(error.what(), "the emoji keyboard's smileys category has no \"a\"");
+    EXPECT_STREQ(error.what(),
+                 "cannot type \"a\" (U+0061): the emoji keyboard has no key for it (click ABC, then type it again)");
   }
   EXPECT_FALSE(simulator.isFingerDown());
   simulator.press(SimulatorKey::named(SimulatorKey::Kind::alphabetic));

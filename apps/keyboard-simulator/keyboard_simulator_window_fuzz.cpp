@@ -1,14 +1,18 @@
 // Fuzzes what the window hands the keyboard from the computer: text typed
 // (whatever an input method sends, valid UTF-8 or not), the named keys,
 // shift and Caps Lock, the mouse and the window's own keys, in any order and
-// at any pace. Input: a byte an input, then what it needs. Nothing may throw
-// out of the session, the field's text stays UTF-8, and a press cut short
-// leaves no finger down.
+// at any pace; and the X server's key events the window reads, of any
+// keycode and time. Input: a byte an input, then what it needs. Nothing may
+// throw out of the session, the field's text stays UTF-8, a press cut short
+// leaves no finger down, and a press with no release since the last is
+// always the server's repeat.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "apps/keyboard-simulator/ServerKeys.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "platform/foundation/ProcessState.h"
 #include "platform/foundation/Text.h"
@@ -47,6 +51,7 @@ constexpr SimulatorSession::Command kCommands[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::resetProcessState();
   SimulatorSession session({}, 1);
+  keyboard_simulator::ServerKeys serverKeys;
   Reader in(std::string_view(reinterpret_cast<const char*>(data), size));
   // A point anywhere on the window, or a little outside it.
   const auto point = [&] {
@@ -54,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            (in.byte() / 255.0 * 1.2 - 0.1) * session.pixelHeight()};
   };
   for (int inputs = 0; !in.done() && inputs < 64; ++inputs) {
-    switch (in.byte() % 11) {
+    switch (in.byte() % 12) {
       case 0: {
         const std::string text(in.bytes(in.byte() % 8 + 1));
         for (const auto& character : platform::text::graphemes(text)) session.characterDown(character);
@@ -76,6 +81,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (session.simulator().isFingerDown()) __builtin_trap();
         break;
       case 9: session.perform(kCommands[in.byte() % std::size(kCommands)]); break;
+      case 10: {
+        // Keycodes past the 256 a server has, and times that wrap.
+        const unsigned keycode = in.byte() * 3u;
+        const std::uint32_t time = 0xFFFFFF00u + in.byte() * 2u;
+        const std::uint8_t facts = in.byte();
+        const auto server = [facts] {
+          return keyboard_simulator::ServerAutoRepeat{(facts & 1) != 0, (facts & 2) != 0, facts / 4u * 20u};
+        };
+        switch (in.byte() % 3) {
+          case 0: serverKeys.released(keycode, time); break;
+          case 1: {
+            std::array<std::uint8_t, 32> keymap{};
+            for (auto& bits : keymap) bits = in.byte();
+            serverKeys.matched(keymap);
+            break;
+          }
+          default:
+            serverKeys.pressed(keycode, time, server);
+            if (keycode < 256 && !serverKeys.pressed(keycode, time, server)) __builtin_trap();
+            break;
+        }
+        if (in.byte() == 0) serverKeys.lost();
+        break;
+      }
       default: session.frame(); break;
     }
   }

@@ -85,8 +85,8 @@ KeyboardButtonStyle StandardKeyboardAppearance::buttonStyle(const KeyboardAction
 
 std::optional<std::string> StandardKeyboardAppearance::buttonText(const KeyboardAction& action) const {
   std::optional<std::string> text = standardButtonText(action, *keyboardContext_);
-  // Most locales have no texts of their own in the library bundle; their keys
-  // show the English caption rather than none.
+  // A locale the library bundle has no texts for (one outside the keyboard's
+  // list) shows the English caption rather than none.
   if (text && text->empty()) return standardButtonText(action, platform::Locale("en"));
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/foundation/Geometry.h"
@@ -36,7 +37,12 @@ struct EmojiKeyboardStyle {
                      platform::ui::Image backspaceIcon, platform::ui::Font backspaceFont,
                      platform::ui::Color selectedCategoryColor);
 
-  double totalHeight() const { return itemSize * rows; }
+  // The rows a grid lays out: none for a negative number, and no more than
+  // maximumRows, more than any screen shows (a grid makes a line of each).
+  int shownRows() const { return std::clamp(rows, 0, maximumRows); }
+  static constexpr int maximumRows = 4096;
+
+  double totalHeight() const { return itemSize * shownRows(); }
 
   static EmojiKeyboardStyle& standardPhonePortrait();
   static EmojiKeyboardStyle& standardPhoneLandscape();

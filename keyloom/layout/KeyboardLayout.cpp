@@ -75,15 +75,19 @@ double KeyboardLayout::inputWidth(double totalWidth) const {
     double units = 0;
     for (const auto& item : row) {
       const auto& w = item.size.width;
-      if (auto p = w.get<width::Percentage>()) fixed += p->fraction * totalWidth;
-      if (auto p = w.get<width::Points>()) fixed += p->width;
-      if (auto p = w.get<width::InputPercentage>()) units += p->fraction;
+      // A width that is not a finite number lets its key stretch, as one
+      // that leaves it no room does: it takes no part here.
+      const auto finite = [](double value) { return std::isfinite(value) ? value : 0; };
+      if (auto p = w.get<width::Percentage>()) fixed += finite(p->fraction) * totalWidth;
+      if (auto p = w.get<width::Points>()) fixed += finite(p->width);
+      if (auto p = w.get<width::InputPercentage>()) units += finite(p->fraction);
       if (w.is<width::Input>()) {
         units += 1;
         hasInput = true;
       }
     }
-    if (!hasInput) continue;
+    // A row whose input keys share no room gives no width.
+    if (!hasInput || !(units > 0)) continue;
     const double candidate = (totalWidth - fixed) / units;
     if (!smallest || candidate < *smallest) smallest = candidate;
   }

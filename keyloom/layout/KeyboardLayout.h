@@ -54,7 +54,9 @@ class KeyboardLayout {
   // The width of one input key when the rows are laid out across
   // `totalWidth` points: the narrowest of the rows that hold an `input` key,
   // each row giving what its fixed-width keys leave over divided among its
-  // input units; 0 when no row holds an `input` key. Remembered per width.
+  // input units; 0 when no row holds an `input` key. A width that is not a
+  // finite number counts for nothing, and a row whose input units add up to
+  // none gives no width. Remembered per width.
   //
   // The system keyboard computes it from its whole width, while it lays the
   // rows out in that width less the appearance's edge insets. A row whose

@@ -14,8 +14,8 @@ using Text = std::optional<std::string>;
 
 KeyboardImage symbol(const char* name) { return KeyboardImage::systemSymbol(name); }
 
-// What a key shows for an English and an Arabic keyboard. The library bundle
-// has English texts and no Arabic folder, so the Arabic words are empty.
+// What a key shows for an English and an Arabic keyboard, with the words of
+// the library bundle's tables.
 struct Expected {
   KeyboardAction action;
   Text englishText;
@@ -51,9 +51,10 @@ std::vector<Expected> expectations() {
       {KeyboardAction::function(), none, none, noImage, noImage},
       {KeyboardAction::image("A cat", "kb-cat", "cat"), none, none, KeyboardImage::mainBundleAsset("kb-cat"),
        KeyboardImage::mainBundleAsset("kb-cat")},
-      {KeyboardAction::keyboardType(KeyboardType::alphabetic(KeyboardCase::uppercased)), "ABC", "", noImage, noImage},
-      {KeyboardAction::keyboardType(KeyboardType::numeric()), "123", "", noImage, noImage},
-      {KeyboardAction::keyboardType(KeyboardType::symbolic()), "#+=", "", noImage, noImage},
+      {KeyboardAction::keyboardType(KeyboardType::alphabetic(KeyboardCase::uppercased)), "ABC", "ABC",
+       noImage, noImage},
+      {KeyboardAction::keyboardType(KeyboardType::numeric()), "123", "123", noImage, noImage},
+      {KeyboardAction::keyboardType(KeyboardType::symbolic()), "#+=", "#+=", noImage, noImage},
       {KeyboardAction::keyboardType(KeyboardType::email()), none, none, symbol("envelope"), symbol("envelope")},
       {KeyboardAction::keyboardType(KeyboardType::emojis()), none, none, KeyboardImage::libraryAsset("keyboardEmoji"),
        KeyboardImage::libraryAsset("keyboardEmoji")},
@@ -65,15 +66,15 @@ std::vector<Expected> expectations() {
       {KeyboardAction::nextLocale(), "EN", "AR", noImage, noImage},
       {KeyboardAction::none(), none, none, noImage, noImage},
       {KeyboardAction::option(), none, none, symbol("option"), symbol("option")},
-      {KeyboardAction::primary(RK::return_()), "return", "", noImage, noImage},
-      {KeyboardAction::primary(RK::done()), "done", "", noImage, noImage},
-      {KeyboardAction::primary(RK::go()), "go", "", noImage, noImage},
-      {KeyboardAction::primary(RK::join()), "join", "", noImage, noImage},
+      {KeyboardAction::primary(RK::return_()), "return", "إدخال", noImage, noImage},
+      {KeyboardAction::primary(RK::done()), "done", "تم", noImage, noImage},
+      {KeyboardAction::primary(RK::go()), "go", "انتقال", noImage, noImage},
+      {KeyboardAction::primary(RK::join()), "join", "انضمام", noImage, noImage},
       {KeyboardAction::primary(RK::newLine()), none, none, newline, newlineRtl},
-      {KeyboardAction::primary(RK::next()), "next", "", noImage, noImage},
-      {KeyboardAction::primary(RK::ok()), "OK", "", noImage, noImage},
-      {KeyboardAction::primary(RK::search()), "search", "", noImage, noImage},
-      {KeyboardAction::primary(RK::send()), "send", "", noImage, noImage},
+      {KeyboardAction::primary(RK::next()), "next", "التالي", noImage, noImage},
+      {KeyboardAction::primary(RK::ok()), "OK", "موافق", noImage, noImage},
+      {KeyboardAction::primary(RK::search()), "search", "بحث", noImage, noImage},
+      {KeyboardAction::primary(RK::send()), "send", "إرسال", noImage, noImage},
       {KeyboardAction::primary(RK::custom("Post")), "Post", "Post", noImage, noImage},
       {KeyboardAction::primary(RK::custom("")), "", "", noImage, noImage},
       {KeyboardAction::primary(RK::custom("\u21B5")), "\u21B5", "\u21B5", newline, newlineRtl},
@@ -83,7 +84,7 @@ std::vector<Expected> expectations() {
       {KeyboardAction::shift(KeyboardCase::uppercased), none, none, symbol("shift.fill"), symbol("shift.fill")},
       {KeyboardAction::shift(KeyboardCase::capsLocked), none, none, symbol("capslock.fill"),
        symbol("capslock.fill")},
-      {KeyboardAction::space(), "space", "", noImage, noImage},
+      {KeyboardAction::space(), "space", "مسافة", noImage, noImage},
       {KeyboardAction::systemImage("Star", "star.fill", "star"), none, none, symbol("star.fill"),
        symbol("star.fill")},
       {KeyboardAction::systemSettings(), none, none, symbol("gearshape"), symbol("gearshape")},
@@ -125,7 +126,7 @@ TEST(KeyboardActionCaptions, ALocaleWithoutLanguageHasNoLocaleCaptionAndRightToL
 
 TEST(KeyboardActionCaptions, CaptionsFollowTheLanguageFolderOfTheLocale) {
   auto context = std::make_shared<KeyboardContext>();
-  context->setLocale(KeyboardLocale::german_switzerland);
+  context->setLocale(KeyboardLocale::german_austria);
   EXPECT_EQ(standardButtonText(KeyboardAction::space(), *context), "Leerzeichen");
   EXPECT_EQ(standardButtonText(KeyboardType::numeric(), *context), "123");
   EXPECT_EQ(standardButtonText(KeyboardType::email(), *context), std::nullopt);

@@ -64,11 +64,24 @@ struct Keyboard {
   }
 };
 
+// The grid has every emoji of the category, and has made the first ones,
+// those in view, in order.
+void expectCellsOf(const ui::ViewHost& host, EmojiCategory category) {
+  const auto all = emojis(category);
+  const auto grid = emojiCells(host);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->cellCount(), all.size());
+  const auto made = madeEmojiCells(host);
+  ASSERT_GT(made.size(), 20u);
+  ASSERT_LT(made.size(), all.size());
+  for (std::size_t index = 0; index < made.size(); ++index) EXPECT_EQ(made[index], all[index].id());
+}
+
 TEST(EmojiCategoryKeyboardTest, FirstAppearanceShowsSmileysAndStoresNothing) {
   Keyboard keyboard;
   EXPECT_TRUE(keyboard.shows(EmojiCategory::smileys));
   EXPECT_FALSE(keyboard.stored());
-  EXPECT_EQ(keyboard.host->findAllOfType<EmojiKeyboardItem>().size(), emojis(EmojiCategory::smileys).size());
+  expectCellsOf(*keyboard.host, EmojiCategory::smileys);
 }
 
 TEST(EmojiCategoryKeyboardTest, FrequentIsOfferedOnlyOnceAnEmojiWasUsed) {
@@ -111,7 +124,7 @@ TEST(EmojiCategoryKeyboardTest, TappingACategoryShowsItMarksItAndIsRestoredNextT
     keyboard.tap(bear);
     EXPECT_TRUE(keyboard.shows(EmojiCategory::animals));
     EXPECT_EQ(keyboard.stored(), "animals");
-    EXPECT_EQ(keyboard.host->findAllOfType<EmojiKeyboardItem>().size(), emojis(EmojiCategory::animals).size());
+    expectCellsOf(*keyboard.host, EmojiCategory::animals);
     auto filled = [&](EmojiCategory category) {
       auto colour = keyboard.categoryButton(category)->find([](const ui::Node& node) {
         return node.kind() == ui::NodeKind::color;

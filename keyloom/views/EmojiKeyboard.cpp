@@ -1,7 +1,6 @@
 #include "keyloom/views/EmojiKeyboard.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "keyloom/views/KeyboardButtonGestures.h"
 #include "platform/foundation/Text.h"
@@ -36,7 +35,6 @@ EmojiKeyboard::EmojiKeyboard(std::vector<Emoji> emojis, std::shared_ptr<Keyboard
       calloutContext_(std::move(calloutContext)),
       style_(std::move(style)),
       buttonBuilder_(std::move(button)) {
-  assert(style_.rows >= 0);
   if (!buttonBuilder_) {
     buttonBuilder_ = [](const Emoji& emoji, const EmojiKeyboardStyle& style) {
       return ui::View(standardEmojiView(emoji, style));
@@ -44,7 +42,7 @@ EmojiKeyboard::EmojiKeyboard(std::vector<Emoji> emojis, std::shared_ptr<Keyboard
   }
   // The rows overlap slightly: the emoji glyphs have room to spare above and
   // below, and the grid would otherwise look loose.
-  for (int row = 0; row < style_.rows; ++row) {
+  for (int row = 0; row < style_.shownRows(); ++row) {
     rows_.push_back(ui::GridItem::fixed(style_.itemSize, style_.verticalItemSpacing - 8));
   }
 }
@@ -55,6 +53,7 @@ EmojiKeyboardItem EmojiKeyboard::standardEmojiView(const Emoji& emoji, const Emo
 
 EmojiKeyboardStyle EmojiKeyboard::fitting(const EmojiKeyboardStyle& style, double height) {
   EmojiKeyboardStyle fitted = style;
+  fitted.rows = style.shownRows();
   while (fitted.rows > 1 && std::max(EmojiKeyboard::height(fitted), rowsHeight(fitted)) > height) --fitted.rows;
   if (fitted.rows == 1 && fitted.itemSize > height && height > 0) {
     const double scale = height / fitted.itemSize;
@@ -64,20 +63,21 @@ EmojiKeyboardStyle EmojiKeyboard::fitting(const EmojiKeyboardStyle& style, doubl
   return fitted;
 }
 
-ui::View EmojiKeyboard::body() const {
-  std::vector<std::pair<ui::ViewId, ui::View>> entries;
-  for (const Emoji& emoji : emojis_) {
-    ui::View content = buttonBuilder_(emoji, style_)
+ui::View EmojiKeyboard::body(ui::BodyContext& context) const {
+  const auto shared = context.shared(*this);
+  auto id = [shared](std::size_t index) { return ui::ViewId(shared->emojis_[index].id()); };
+  auto cell = [shared](std::size_t index) {
+    const Emoji& emoji = shared->emojis_[index];
+    ui::View content = shared->buttonBuilder_(emoji, shared->style_)
                            .accessibilityLabel(emoji.unicodeName().value_or(""))
                            .accessibilityIdentifier(emoji.unicodeIdentifier().value_or(""));
     // The cells show no pressed look of their own: the input callout does.
-    ui::View cell = keyboardButtonGestures(content, KeyboardAction::emoji(emoji), actionHandler_, calloutContext_,
-                                           ui::Binding<bool>::constant(false), true, 1.0)
-                        .attach(emoji.id(), "emoji cell");
-    entries.emplace_back(ui::ViewId(emoji.id()), cell);
-  }
-  return ui::LazyHGrid(rows_, ui::VerticalAlignment::center, style_.horizontalItemSpacing,
-                       {ui::ForEach(std::move(entries))})
+    return keyboardButtonGestures(content, KeyboardAction::emoji(emoji), shared->actionHandler_,
+                                  shared->calloutContext_, ui::Binding<bool>::constant(false), true, 1.0)
+        .attach(emoji.id(), "emoji cell");
+  };
+  return ui::LazyHGrid(rows_, ui::VerticalAlignment::center, style_.horizontalItemSpacing, emojis_.size(),
+                       std::move(id), std::move(cell))
       .padding(ui::EdgeSet::horizontal())
       .frame(std::nullopt, height(style_));
 }

@@ -8,6 +8,7 @@
 #include "keyloom/services/KeyboardActionHandler.h"
 #include "keyloom/services/KeyboardCalloutContext.h"
 #include "keyloom/state/Emoji.h"
+#include "platform/ui/BodyContext.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewDefinition.h"
 
@@ -38,12 +39,14 @@ struct EmojiKeyboardButton {
 
 // A horizontally scrolling grid of emojis with a fixed number of rows. Every
 // cell is a key bound like any other key: its gestures reach the action
-// handler as the `emoji` action of its emoji and drive the callouts.
+// handler as the `emoji` action of its emoji and drive the callouts. The
+// grid makes only the cells in view: a category of hundreds of emojis costs
+// what the few dozen shown cost.
 class EmojiKeyboard {
  public:
   using ButtonBuilder = std::function<platform::ui::View(const Emoji&, const EmojiKeyboardStyle&)>;
 
-  // `style.rows` must not be negative. An absent builder means the
+  // The grid has the style's shownRows(). An absent builder means the
   // standard emoji view; an absent callout context means no callouts.
   EmojiKeyboard(std::vector<Emoji> emojis, std::shared_ptr<KeyboardActionHandler> actionHandler,
                 std::shared_ptr<KeyboardCalloutContext> calloutContext, EmojiKeyboardStyle style,
@@ -56,8 +59,9 @@ class EmojiKeyboard {
   // The height its rows take, each overlapping the one before by the spacing
   // between them; more than `height` for fewer than five rows.
   static double rowsHeight(const EmojiKeyboardStyle& style) {
-    if (style.rows <= 0) return 0;
-    return style.rows * style.itemSize + (style.rows - 1) * (style.verticalItemSpacing - 8);
+    const int rows = style.shownRows();
+    if (rows == 0) return 0;
+    return rows * style.itemSize + (rows - 1) * (style.verticalItemSpacing - 8);
   }
   // The style for a grid `height` points tall: as many of the style's rows
   // as fit whole, at least one; a height below one row shrinks that row and
@@ -69,7 +73,7 @@ class EmojiKeyboard {
   const EmojiKeyboardStyle& style() const { return style_; }
   const std::shared_ptr<KeyboardCalloutContext>& calloutContext() const { return calloutContext_; }
 
-  platform::ui::View body() const;
+  platform::ui::View body(platform::ui::BodyContext& context) const;
 
  private:
   std::vector<Emoji> emojis_;

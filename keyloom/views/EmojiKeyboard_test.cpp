@@ -173,6 +173,60 @@ TEST(EmojiKeyboardTest, ButtonVariantCallsItsClosure) {
   EXPECT_THAT(tapped, ElementsAre("🐻"));
 }
 
+std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(const ui::ViewHost& host) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 390, 300);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  ui::Renderer(cr).draw(*host.root());
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  return {surface, &cairo_surface_destroy};
+}
+
+// The grid makes only the cells in view. Dragged anywhere, it draws what a
+// grid shown there at once draws, and ends where the last emoji does.
+TEST(EmojiKeyboardPicture, ADraggedGridDrawsWhatAGridShownThereDraws) {
+  const std::vector<Emoji> smileys = keyloom::emojis(EmojiCategory::smileys);
+  Grid dragged(smileys);
+  dragged.host->setFontMetrics(ui::PangoTextMetrics::shared());
+  const auto scroll = emojiGrid(*dragged.host);
+  // Every column as wide as the first: the content spans all of them.
+  const double cell = dragged.cell(smileys.front().id())->frame.width();
+  const double columns = std::ceil(static_cast<double>(smileys.size()) / 5);
+  EXPECT_DOUBLE_EQ(scroll->scrollContentSize.width, 2 * ui::defaultPadding + columns * cell + (columns - 1) * 10);
+  for (const double dx : {-150.0, -1000.0, -6000.0, 700.0}) {
+    const platform::Point start{200, 100};
+    auto touch = dragged.host->touches().down(start);
+    for (int step = 1; step <= 4; ++step) dragged.host->touches().move(touch, {start.x + dx * step / 4, start.y});
+    dragged.host->touches().up(touch, {start.x + dx, start.y});
+    platform::MainQueue::main().runUntilIdle();
+    const double offset = scroll->scrollOffset.x;
+    SCOPED_TRACE(offset);
+
+    Grid shown(smileys);
+    shown.host->setFontMetrics(ui::PangoTextMetrics::shared());
+    emojiGrid(*shown.host)->scrollOffset.x = offset;
+    emojiGrid(*shown.host)->setNeedsLayout();
+    shown.host->relayout();
+    EXPECT_EQ(madeEmojiCells(*shown.host), madeEmojiCells(*dragged.host));
+    // Whatever shows is made.
+    const auto cells = emojiCells(*dragged.host);
+    const auto [first, end] = cells->madeCells();
+    for (std::size_t index = 0; index < smileys.size(); ++index) {
+      const platform::Rect place = *cells->cellSlot(index);
+      if (place.maxX() <= scroll->frame.minX() || place.minX() >= scroll->frame.maxX()) continue;
+      EXPECT_TRUE(index >= first && index < end) << smileys[index] << " shows but is not made";
+    }
+    EXPECT_EQ(testing::differingPixels(picture(*dragged.host).get(), picture(*shown.host).get()), 0);
+    if (dx == -6000) {
+      const auto last = dragged.cell(smileys.back().id());
+      ASSERT_TRUE(last);
+      EXPECT_DOUBLE_EQ(last->frame.maxX() + ui::defaultPadding, scroll->frame.maxX());
+    }
+  }
+}
+
 // A text glyph takes the colour of the text; a colour emoji keeps its own. So
 // a cell drawn once in red and once in blue shows the same pixels exactly
 // when its emoji comes from the colour emoji font.
@@ -216,6 +270,9 @@ TEST(EmojiKeyboardPicture, EveryEmojiOfEveryCategoryIsDrawnInColour) {
       ASSERT_FALSE(cells[index].isNull()) << list[index] << " has no cell";
       EXPECT_EQ(testing::differingPixelsIn(red.get(), blue.get(), cells[index]), 0)
           << list[index] << " is drawn as text";
+      // The grid takes the columns it has not made to be as wide as those it
+      // made: exact while every emoji is as wide as the others.
+      EXPECT_EQ(cells[index].width(), cells[0].width()) << list[index] << " is wider or narrower";
     }
   }
 }

@@ -182,9 +182,12 @@ ui::View SystemKeyboard::toolbar() const {
   const bool shown = autocompleteToolbarMode_ == AutocompleteToolbarMode::automatic &&
                      !keyboardContext_->keyboardType.get().is<keyboard_type::Emojis>();
   if (!shown) return ui::View();
-  // A hidden toolbar keeps its place, so the keys do not jump.
+  // A hidden toolbar keeps its place, so the keys do not jump. It takes
+  // exactly the width it is offered, as each row does: suggestions wider
+  // than the keyboard overflow it, never widen the rows below.
   return ui::View(AutocompleteToolbar(autocompleteContext_->suggestions.get(), keyboardContext_->locale.get(),
                                       appearance_->autocompleteToolbarStyle(), autocompleteToolbarAction_))
+      .frame(ui::FlexibleFrame{.minWidth = 0, .maxWidth = ui::infinity})
       .opacity(keyboardContext_->prefersAutocomplete.get() ? 1 : 0);
 }
 

@@ -240,25 +240,28 @@ std::vector<std::string> shownTexts(ui::ViewHost& view, const KeyboardAction& ac
   return texts;
 }
 
+// Every locale's keys show its own words, drawn with the installed fonts; a
+// locale the library bundle has no texts for shows the English ones.
 TEST_F(SystemKeyboardPicture, EveryLocaleShowsCaptionsOnTheSpaceBarAndTheTextKeys) {
   start({});
   const auto space = KeyboardAction::space();
   const auto primary = KeyboardAction::primary(KeyboardReturnKeyType::return_());
   const auto numeric = KeyboardAction::keyboardType(KeyboardType::numeric());
   ASSERT_TRUE(view().findAttached(primary));
-  for (KeyboardLocale locale : allCases<KeyboardLocale>()) {
+  std::vector<platform::Locale> locales = {platform::Locale("ja")};
+  for (KeyboardLocale locale : allCases<KeyboardLocale>()) locales.push_back(keyloom::locale(locale));
+  for (const platform::Locale& locale : locales) {
+    SCOPED_TRACE(locale.identifier());
     controller->keyboardContext()->setLocale(locale);
     settle();
-    // A locale without texts of its own shows the English ones.
     const bool own = !text(KLL10n::space, locale).empty();
+    EXPECT_EQ(own, locale.identifier() != "ja");
     for (const auto& action : {space, primary, numeric}) {
       const auto texts = shownTexts(view(), action);
-      EXPECT_FALSE(texts.empty()) << localeIdentifier(locale) << " " << action;
-      if (!own && !texts.empty()) {
-        EXPECT_EQ(texts.front(), standardButtonText(action, platform::Locale("en")))
-            << localeIdentifier(locale);
-      }
+      ASSERT_FALSE(texts.empty()) << action;
+      EXPECT_EQ(texts.front(), standardButtonText(action, own ? locale : platform::Locale("en"))) << action;
     }
+    EXPECT_EQ(render("locale-captions", 1).unknownGlyphs, 0);
   }
 }
 

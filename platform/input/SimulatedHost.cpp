@@ -1,6 +1,8 @@
 #include "platform/input/SimulatedHost.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "platform/foundation/Error.h"
 #include "platform/foundation/Locale.h"
@@ -70,6 +72,10 @@ std::shared_ptr<SimulatedHost> SimulatedHost::make(SimulatedHostConfiguration co
 }
 
 SimulatedHost::SimulatedHost(SimulatedHostConfiguration configuration) : configuration_(std::move(configuration)) {
+  // A keyboard width or height that is not a finite number is as if not given.
+  for (std::optional<double>* length : {&configuration_.keyboardWidth, &configuration_.keyboardHeight}) {
+    if (*length && !std::isfinite(**length)) length->reset();
+  }
   Device::current().setUserInterfaceIdiom(configuration_.idiom);
   Device::current().setHasHomeButton(configuration_.hasHomeButton);
   Screen& screen = Screen::main();

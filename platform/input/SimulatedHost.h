@@ -36,7 +36,8 @@ struct SimulatedHostConfiguration {
   // The keyboard's frame: the screen's width unless a narrower (floating)
   // width is given. Its height, unless given, is the one the keyboard's view
   // asks for when offered the platform's standard height for the idiom and
-  // orientation; a height given here is kept, and the keyboard fills it.
+  // orientation; a height given here is kept, and the keyboard fills it. A
+  // width or height that is not a finite number is as if not given.
   std::optional<double> keyboardWidth;
   std::optional<double> keyboardHeight;
 

@@ -499,7 +499,7 @@ Rect DamageTracker::visitLevel(const Node& node, std::size_t level, Walk& walk, 
     inner.composed = true;
   }
   if (auto* opacity = m.as<Opacity>()) {
-    if (opacity->value <= 0) return Rect::null();
+    if (!(opacity->value > 0)) return Rect::null();  // drawn at no opacity, nor at one that is no number
   } else if (auto* shadow = m.as<Shadow>()) {
     inner.spread += shadow->radius / 2 + std::abs(shadow->x) + std::abs(shadow->y);
     shadowReach_ = std::max(shadowReach_, inner.spread * enlargement(inner.matrix));

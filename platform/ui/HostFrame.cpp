@@ -82,8 +82,8 @@ HostFrame::~HostFrame() {
 }
 
 void HostFrame::prepareSurface(Rect screen) {
-  const int width = std::max(1, static_cast<int>(std::ceil(screen.width() * scale_)));
-  const int height = std::max(1, static_cast<int>(std::ceil(screen.height() * scale_)));
+  const int width = picturePixels(screen.width(), scale_);
+  const int height = picturePixels(screen.height(), scale_);
   if (surface_ && cairo_image_surface_get_width(surface_) == width &&
       cairo_image_surface_get_height(surface_) == height) {
     return;
@@ -101,10 +101,10 @@ std::vector<PixelRect> HostFrame::pixelRects(const std::vector<Rect>& damage) co
   std::vector<PixelRect> rects;
   for (const Rect& rect : damage) {
     // Out to whole pixels, and one more for the edges' antialiasing.
-    const int x0 = std::max(0, static_cast<int>(std::floor(rect.minX() * scale_)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(rect.minY() * scale_)) - 1);
-    const int x1 = std::min(width, static_cast<int>(std::ceil(rect.maxX() * scale_)) + 1);
-    const int y1 = std::min(height, static_cast<int>(std::ceil(rect.maxY() * scale_)) + 1);
+    const int x0 = std::max(0, wholePixel(std::floor(rect.minX() * scale_)) - 1);
+    const int y0 = std::max(0, wholePixel(std::floor(rect.minY() * scale_)) - 1);
+    const int x1 = std::min(width, wholePixel(std::ceil(rect.maxX() * scale_)) + 1);
+    const int y1 = std::min(height, wholePixel(std::ceil(rect.maxY() * scale_)) + 1);
     if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
   }
   merge(rects);
@@ -126,8 +126,8 @@ void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>
   // a whole one: the glyphs that reach into the rectangle are held whole.
   const Rect glyphs = tracker_.withGlyphsReaching(
       Rect(rect.x / scale_, rect.y / scale_, rect.width / scale_, rect.height / scale_));
-  const int y0 = std::max(0, std::min(rect.y, static_cast<int>(std::floor(glyphs.minY() * scale_))) - margin);
-  const int y1 = std::max(rect.y + rect.height, static_cast<int>(std::ceil(glyphs.maxY() * scale_))) + margin;
+  const int y0 = std::max(0, std::min(rect.y, wholePixel(std::floor(glyphs.minY() * scale_))) - margin);
+  const int y1 = std::max(rect.y + rect.height, wholePixel(std::ceil(glyphs.maxY() * scale_))) + margin;
   const PixelRect held{0, y0, width, std::min(height, y1) - y0};
   // Only what draws into the rectangle and its margin is drawn, each node
   // whole on the full rows, so it is cut where the frame cuts it.
@@ -224,6 +224,9 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
 
   Renderer renderer(nullptr);
   if (full) {
+    // Shaped texts are kept for whole frames too: they draw what is on
+    // screen, which the next frames draw again.
+    renderer.setTextLayoutCache(&layouts_);
     cairo_t* cr = cairo_create(surface_);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

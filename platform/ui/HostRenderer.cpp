@@ -7,11 +7,13 @@
 
 #include "platform/foundation/Text.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/CairoPath.h"
 #include "platform/ui/DamageTracker.h"
 #include "platform/ui/Modifier.h"
 #include "platform/ui/PangoTextMetrics.h"
 #include "platform/ui/PngFile.h"
 #include "platform/ui/Primitives.h"
+#include "platform/ui/Transformation.h"
 
 namespace platform::ui {
 
@@ -49,9 +51,13 @@ constexpr double kMaximumBytesPerPoint = 8;
 VisibleLine visibleLine(const HostTextField& field, double lineWidth) {
   // The line, and a caret past either end of it.
   const double width = std::max(0.0, lineWidth) + 2 * kCaretWidth;
-  const auto characters = static_cast<std::size_t>(std::ceil(width / narrowestCharacterWidth()));
-  const auto maximumBytes = static_cast<std::size_t>(std::ceil(width * kMaximumBytesPerPoint));
   const std::string_view text = field.text();
+  // However wide the line, no side takes more than the whole text.
+  const auto most = static_cast<double>(text.size());
+  const auto characters =
+      static_cast<std::size_t>(std::min(std::ceil(width / narrowestCharacterWidth()), most));
+  const auto maximumBytes =
+      static_cast<std::size_t>(std::min(std::ceil(width * kMaximumBytesPerPoint), most));
   const std::size_t caret = field.cursorByteOffset();
   std::size_t start = field.characterBoundaryBefore(caret, characters);
   if (caret - start > maximumBytes) start = field.characterBoundaryAtOrAfter(caret - maximumBytes);
@@ -151,7 +157,11 @@ void pixelRectanglePath(cairo_t* cr, Rect rect) {
   cairo_matrix_t matrix;
   cairo_get_matrix(cr, &matrix);
   cairo_identity_matrix(cr);
-  x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+  // Held where Cairo can place it, far past any picture.
+  const auto pixel = [](double value) {
+    return std::isnan(value) ? 0 : std::clamp(std::round(value), -cairoDeviceLimit, cairoDeviceLimit);
+  };
+  x0 = pixel(x0), y0 = pixel(y0), x1 = pixel(x1), y1 = pixel(y1);
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
   cairo_set_matrix(cr, &matrix);
 }
@@ -169,10 +179,14 @@ void drawScreen(const SimulatedHost& host, const Node& application, const std::v
     cairo_fill(cr);
   }
   for (const auto& tree : trees) {
+    // A tree laid out at no place draws nothing.
+    Transformation moved;
+    moved.translate(tree.offset.x, tree.offset.y);
+    if (!moved.fits(cr)) continue;
     cairo_save(cr);
     pixelRectanglePath(cr, tree.frame);
     cairo_clip(cr);
-    cairo_translate(cr, tree.offset.x, tree.offset.y);
+    moved.apply(cr);
     renderer.draw(*tree.root);
     cairo_restore(cr);
   }
@@ -194,8 +208,9 @@ void drawScreenPixels(const SimulatedHost& host, const Node& application, const 
 }
 
 int pixelMargin(double points, double scale) {
-  // One pixel more for rounding.
-  return static_cast<int>(std::ceil(points * scale)) + 1;
+  // One pixel more for rounding; one as wide as any picture takes it all.
+  const double pixels = std::ceil(points * scale) + 1;
+  return std::isnan(pixels) ? 1 : static_cast<int>(std::clamp(pixels, 1.0, double{maximumSurfaceSide}));
 }
 
 int drawHost(const SimulatedHost& host, const std::vector<ShownViewHost>& views, cairo_t* cr) {
@@ -213,8 +228,8 @@ RenderReport renderHost(const SimulatedHost& host, const std::vector<ShownViewHo
   const double pixelsPerPoint = scale.value_or(host.configuration().screenScale);
 
   RenderReport report;
-  report.pixelWidth = std::max(1, static_cast<int>(std::ceil(screen.width() * pixelsPerPoint)));
-  report.pixelHeight = std::max(1, static_cast<int>(std::ceil(screen.height() * pixelsPerPoint)));
+  report.pixelWidth = picturePixels(screen.width(), pixelsPerPoint);
+  report.pixelHeight = picturePixels(screen.height(), pixelsPerPoint);
 
   const auto application = laidOutApplication(host, screen);
   const std::vector<PlacedTree> trees = placeShownViews(host, views);

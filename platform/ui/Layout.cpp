@@ -212,8 +212,12 @@ bool sameLayoutContent(const ViewContent& before, const ViewContent& after) {
         } else if constexpr (std::is_same_v<C, ScrollViewContent>) {
           return a.axis == b.axis;
         } else if constexpr (std::is_same_v<C, GridContent>) {
+          // How many cells a grid with a cell builder has sizes it, made or not.
+          const auto cellCount = [](const GridContent& grid) {
+            return grid.cells ? std::optional<std::size_t>(grid.cells->count) : std::nullopt;
+          };
           return a.axis == b.axis && a.items == b.items && a.alignment == b.alignment &&
-                 a.spacing == b.spacing;
+                 a.spacing == b.spacing && cellCount(a) == cellCount(b);
         } else if constexpr (std::is_same_v<C, ConditionalContent>) {
           return a.condition == b.condition;
         } else if constexpr (std::is_same_v<C, RepresentableContent>) {
@@ -777,16 +781,31 @@ LayoutEngine::GridPlan LayoutEngine::planGrid(Node& node, const ItemList& cells,
   }
   const double linesLength = offset;
 
-  // Tracks grow as cells fill each one in turn.
-  const std::size_t tracks = (cells.size() + lines - 1) / lines;
+  // Tracks grow as cells fill each one in turn. A grid with a cell builder
+  // measures the cells it made; a track with none made is as long as the
+  // made ones mostly are (their median: one odd track does not move the
+  // others).
+  const std::size_t count = grid.cells ? grid.cells->count : cells.size();
+  const std::size_t first = grid.cells && node.madeCells_ ? node.madeCells_->first : 0;
+  const std::size_t tracks = (count + lines - 1) / lines;
   plan.trackSizes.assign(tracks, 0);
   plan.cellSizes.resize(cells.size());
-  for (std::size_t k = 0; k < cells.size(); ++k) {
-    std::size_t line = k % lines;
-    std::size_t track = k / lines;
+  for (std::size_t k = 0; k < cells.size() && first + k < count; ++k) {
+    std::size_t line = (first + k) % lines;
+    std::size_t track = (first + k) / lines;
     Size size = measureItem(cells[k], makeProposal(std::nullopt, plan.lineSizes[line], growth));
     plan.cellSizes[k] = size;
     plan.trackSizes[track] = std::max(plan.trackSizes[track], along(size, growth));
+  }
+  if (!cells.empty() && count > cells.size()) {
+    const std::size_t firstMade = first / lines;
+    const std::size_t endMade = std::min(tracks, (first + cells.size() + lines - 1) / lines);
+    std::vector<double> made(plan.trackSizes.begin() + static_cast<std::ptrdiff_t>(firstMade),
+                             plan.trackSizes.begin() + static_cast<std::ptrdiff_t>(endMade));
+    std::nth_element(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(made.size() / 2), made.end());
+    const double typical = made[made.size() / 2];
+    for (std::size_t t = 0; t < firstMade; ++t) plan.trackSizes[t] = typical;
+    for (std::size_t t = endMade; t < tracks; ++t) plan.trackSizes[t] = typical;
   }
   const double trackSpacing = grid.spacing.value_or(defaultSpacing);
   offset = 0;
@@ -795,8 +814,43 @@ LayoutEngine::GridPlan LayoutEngine::planGrid(Node& node, const ItemList& cells,
     plan.trackOffsets[t] = offset;
     offset += plan.trackSizes[t] + (t + 1 < tracks ? trackSpacing : 0);
   }
-  plan.total = makeSize(offset, cells.empty() ? 0 : linesLength, growth);
+  plan.total = makeSize(offset, count == 0 ? 0 : linesLength, growth);
   return plan;
+}
+
+bool LayoutEngine::updateMadeCells(Node& grid, Rect bounds) {
+  const auto* content = grid.content<GridContent>();
+  if (!content || !content->cells || !grid.madeCells_) return false;
+  Node::MadeCells& made = *grid.madeCells_;
+  const std::size_t lines = made.lineSizes.size();
+  if (lines == 0 || made.trackOffsets.empty()) return false;
+  // What shows of it: the host's bounds, cut by every scroll view around it.
+  double minX = bounds.minX(), maxX = bounds.maxX(), minY = bounds.minY(), maxY = bounds.maxY();
+  for (const Node* ancestor = grid.parent(); ancestor; ancestor = ancestor->parent()) {
+    if (ancestor->kind() != NodeKind::scrollView) continue;
+    const Rect clip = ancestor->contentFrame;
+    minX = std::max(minX, clip.minX());
+    maxX = std::min(maxX, clip.maxX());
+    minY = std::max(minY, clip.minY());
+    maxY = std::min(maxY, clip.maxY());
+  }
+  if (minX >= maxX || minY >= maxY) return false;  // nothing shows: what is made stays
+  // Along the tracks, from the grid's content; with half a row's length more
+  // on either side: cells about to scroll in, and glyphs that reach past
+  // their cells (by up to half their size, never larger than their row).
+  const bool horizontal = content->axis == Axis::horizontal;
+  const double margin = *std::max_element(made.lineSizes.begin(), made.lineSizes.end()) / 2;
+  const double low = (horizontal ? minX - made.origin.x : minY - made.origin.y) - margin;
+  const double high = (horizontal ? maxX - made.origin.x : maxY - made.origin.y) + margin;
+  const std::size_t tracks = made.trackOffsets.size();
+  std::size_t firstTrack = 0;
+  while (firstTrack < tracks && made.trackOffsets[firstTrack] + made.trackSizes[firstTrack] <= low) ++firstTrack;
+  std::size_t endTrack = firstTrack;
+  while (endTrack < tracks && made.trackOffsets[endTrack] < high) ++endTrack;
+  if (firstTrack == endTrack) return false;
+  made.wantedFirst = firstTrack * lines;
+  made.wantedEnd = std::min(content->cells->count, endTrack * lines);
+  return made.wantedFirst != made.first || made.wantedEnd != made.end;
 }
 
 void LayoutEngine::setFrame(Node& node, std::size_t level, Rect rect, bool isWrapper) {
@@ -960,9 +1014,20 @@ void LayoutEngine::placeContent(Node& node, Rect rect) {
       GridPlan plan = planGrid(node, cells, proposal);
       const std::size_t lines = plan.lineSizes.size();
       const Axis growth = grid.axis;
+      std::size_t first = 0;
+      if (grid.cells && node.madeCells_) {
+        Node::MadeCells& made = *node.madeCells_;
+        first = made.first;
+        made.origin = rect.origin;
+        made.lineOffsets = plan.lineOffsets;
+        made.lineSizes = plan.lineSizes;
+        made.trackOffsets = plan.trackOffsets;
+        made.trackSizes = plan.trackSizes;
+      }
       for (std::size_t k = 0; k < cells.size() && lines > 0; ++k) {
-        std::size_t line = k % lines;
-        std::size_t track = k / lines;
+        std::size_t line = (first + k) % lines;
+        std::size_t track = (first + k) / lines;
+        if (track >= plan.trackSizes.size()) break;
         Size cellSize = makeSize(plan.trackSizes[track], plan.lineSizes[line], growth);
         Point origin = growth == Axis::horizontal
                            ? Point{rect.origin.x + plan.trackOffsets[track], rect.origin.y + plan.lineOffsets[line]}

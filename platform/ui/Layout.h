@@ -52,7 +52,9 @@ bool measuresAlike(NodeKind kind, const EnvironmentValues& before, const Environ
 //   proposed.
 // - Grids have rows (columns) of fixed size or a share of what the fixed
 //   ones leave; spacing after each row is its own (default 8) and may be
-//   negative; cells fill each column (row) in order.
+//   negative; cells fill each column (row) in order. A grid with a cell
+//   builder lays out the cells it made, its other columns (rows) as long
+//   as the made ones mostly are (their median).
 // - Groups, ForEach and conditional content take no place of their own:
 //   their children are laid out by the container, wrapped by the group's
 //   modifiers.
@@ -90,6 +92,11 @@ class LayoutEngine {
   // GeometryReaders whose size differs from the one they were evaluated
   // with: they need evaluating again, then another pass.
   const std::vector<Node*>& geometryChanges() const { return geometryChanges_; }
+  // After a pass: which cells `grid` (one with a cell builder) should make,
+  // those in view within `bounds` and the scroll views around it, and half
+  // a row's length past them. Returns whether they differ from those it made:
+  // it then needs evaluating again, then another pass.
+  static bool updateMadeCells(Node& grid, Rect bounds);
 
  private:
   // A child as its container lays it out: the node, inside the groups it

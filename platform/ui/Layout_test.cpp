@@ -161,6 +161,62 @@ TEST(Layout, ScrollViewContentIsUnboundedAlongItsAxis) {
   EXPECT_EQ(frames(host, NodeKind::color)[9].maxX(), 200);
 }
 
+// 200 cells in two rows of 20, columns 30 apart; cell 100 (column 50) is
+// twice as wide as the others. The grid makes the columns in view and those
+// within half a row (10) of it.
+TEST(Layout, AGridWithACellBuilderMakesTheCellsInViewAsItScrollsAndResizes) {
+  ViewHost host(ScrollView(
+      Axis::horizontal, false,
+      LazyHGrid({GridItem::fixed(20, 0), GridItem::fixed(20)}, VerticalAlignment::center, 10, 200,
+                [](std::size_t index) { return ViewId(index); },
+                [](std::size_t index) { return View(Color::gray()).frame(index == 100 ? 40 : 20, 20); })));
+  struct Step {
+    double width;
+    double offset;
+    std::size_t first;
+    std::size_t end;
+    double contentWidth;  // the wide column counts once it is made
+  };
+  for (const Step& step : {Step{100, 0, 0, 8, 2990}, Step{100, 1500, 100, 106, 3010}, Step{100, 0, 0, 8, 2990},
+                           Step{200, 0, 0, 14, 2990}, Step{200, 2790, 186, 200, 2990}}) {
+    SCOPED_TRACE(::testing::Message() << step.width << " wide at " << step.offset);
+    host.layout(Size{step.width, 40});
+    auto scroll = host.root();
+    scroll->scrollOffset.x = step.offset;
+    scroll->setNeedsLayout();
+    host.relayout();
+    auto grid = host.find([](const Node& node) { return node.cellCount() > 0; });
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->cellCount(), 200u);
+    EXPECT_EQ(grid->madeCells(), std::make_pair(step.first, step.end));
+    EXPECT_EQ(scroll->scrollContentSize.width, step.contentWidth);
+    const auto made = host.findAll(NodeKind::color);
+    ASSERT_EQ(made.size(), step.end - step.first);
+    // Each cell centred in its place (cell 101 in the wide column).
+    for (std::size_t k = 0; k < made.size(); ++k) {
+      const Rect place = *grid->cellSlot(step.first + k);
+      EXPECT_EQ(made[k]->frame, Rect(place.midX() - made[k]->frame.width() / 2, place.minY(), made[k]->frame.width(), 20));
+    }
+    // Cells not made have their places too: the last one ends the content.
+    EXPECT_EQ(grid->cellSlot(199), Rect(step.contentWidth - step.offset - 20, 20, 20, 20));
+    EXPECT_EQ(grid->cellIndex(ViewId(std::size_t{150})), 150u);
+  }
+}
+
+// The cells made before stay as they were: the grid still lays out anew.
+TEST(Layout, AGridWithACellBuilderMakesACellAddedInView) {
+  const auto grid = [](std::size_t count) {
+    return LazyHGrid({GridItem::fixed(20)}, VerticalAlignment::center, 10, count,
+                     [](std::size_t index) { return ViewId(index); },
+                     [](std::size_t) { return View(Color::gray()).frame(20, 20); });
+  };
+  ViewHost host(grid(3));
+  host.layout(Size{200, 20});
+  host.setRootView(grid(4));
+  EXPECT_EQ(host.root()->madeCells(), std::make_pair(std::size_t{0}, std::size_t{4}));
+  EXPECT_EQ(frames(host, NodeKind::color).back(), Rect(135, 0, 20, 20));  // centred in 200
+}
+
 TEST(Layout, GeometryReaderSeesItsFrameInLocalGlobalAndNamedSpaces) {
   std::optional<GeometryProxy> proxy;
   std::vector<Size> sizes;

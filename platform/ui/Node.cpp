@@ -151,6 +151,41 @@ std::vector<std::shared_ptr<Node>> Node::layoutChildren() const {
   return result;
 }
 
+std::size_t Node::cellCount() const {
+  const auto* grid = content<GridContent>();
+  return grid && grid->cells ? grid->cells->count : 0;
+}
+
+std::pair<std::size_t, std::size_t> Node::madeCells() const {
+  if (!madeCells_) return {0, 0};
+  return {madeCells_->first, madeCells_->end};
+}
+
+std::optional<std::size_t> Node::cellIndex(const ViewId& id) const {
+  const auto* grid = content<GridContent>();
+  if (!grid || !grid->cells || !grid->cells->id) return std::nullopt;
+  for (std::size_t index = 0; index < grid->cells->count; ++index) {
+    if (grid->cells->id(index) == id) return index;
+  }
+  return std::nullopt;
+}
+
+std::optional<Rect> Node::cellSlot(std::size_t index) const {
+  const auto* grid = content<GridContent>();
+  if (!grid || !madeCells_ || index >= cellCount()) return std::nullopt;
+  const MadeCells& made = *madeCells_;
+  const std::size_t lines = made.lineSizes.size();
+  if (lines == 0 || index / lines >= made.trackOffsets.size()) return std::nullopt;
+  const std::size_t line = index % lines;
+  const std::size_t track = index / lines;
+  if (grid->axis == Axis::horizontal) {
+    return Rect(made.origin.x + made.trackOffsets[track], made.origin.y + made.lineOffsets[line],
+                made.trackSizes[track], made.lineSizes[line]);
+  }
+  return Rect(made.origin.x + made.lineOffsets[line], made.origin.y + made.trackOffsets[track], made.lineSizes[line],
+              made.trackSizes[track]);
+}
+
 void Node::tap() {
   for (const auto* tapAction : modifiersOfType<TapAction>()) {
     if (tapAction->count == 1 && tapAction->action) tapAction->action();
@@ -319,7 +354,8 @@ std::string Node::description() const {
           return std::string(content.axis == Axis::horizontal ? "LazyHGrid(rows: ["
                                                                : "LazyVGrid(columns: [") +
                  items + "]" +
-                 (content.spacing ? ", spacing: " + formatNumber(*content.spacing) : "") + ")";
+                 (content.spacing ? ", spacing: " + formatNumber(*content.spacing) : "") +
+                 (content.cells ? ", cells: " + std::to_string(content.cells->count) : "") + ")";
         } else if constexpr (std::is_same_v<C, RepresentableContent>) {
           return "Representable(" +
                  (content.representable ? content.representable->description() : "none") + ")";

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/Geometry.h"
@@ -175,6 +176,18 @@ class Node : public std::enable_shared_from_this<Node> {
   void setNeedsLayout();
   bool needsLayout() const { return needsLayout_ || needsLayoutBelow_; }
 
+  // --- Grids that make their cells where they show ---------------------------------
+  // For a grid given a cell builder (GridCells): how many cells it has; the
+  // indices [first, end) of those it has made, its content children in
+  // order; the index of the cell with `id`; and where the cell at `index`
+  // goes, made or not: its column's place on its row after the last layout
+  // (the cell is aligned in it), in the host's coordinates. The last two are
+  // absent when there is no such cell, or no layout yet.
+  std::size_t cellCount() const;
+  std::pair<std::size_t, std::size_t> madeCells() const;
+  std::optional<std::size_t> cellIndex(const ViewId& id) const;
+  std::optional<Rect> cellSlot(std::size_t index) const;
+
   // --- Evaluation ----------------------------------------------------------------
   // Schedules a re-evaluation of this node and everything below it, but for
   // the comparable views its body hands the same values again (View.h,
@@ -259,6 +272,21 @@ class Node : public std::enable_shared_from_this<Node> {
     void add(const MeasuredSize& entry) { entries[count++] = entry; }
   };
 
+  // What a grid with a cell builder keeps: the cells it made, those the last
+  // layout found in view (made at its next evaluation), and where that
+  // layout put its rows and columns.
+  struct MadeCells {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::size_t wantedFirst = 0;
+    std::size_t wantedEnd = 0;
+    Point origin;
+    std::vector<double> lineOffsets;
+    std::vector<double> lineSizes;
+    std::vector<double> trackOffsets;
+    std::vector<double> trackSizes;
+  };
+
   struct Key {
     NodeRole role = NodeRole::content;
     std::size_t slot = 0;
@@ -290,6 +318,7 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<WatchedValue> changeValues_;
   std::vector<WatchedValue> animationValues_;
   std::shared_ptr<PlatformView> platformView_;
+  std::unique_ptr<MadeCells> madeCells_;
   Transaction pendingTransaction_;
   Transaction lastTransaction_;
   Size geometrySize_;

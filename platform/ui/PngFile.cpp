@@ -53,14 +53,14 @@ bool writeAll(PngSink& sink, const unsigned char* data, std::size_t length) {
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Whether `file` is what standard output or standard error writes to, as
-// when a shell redirected it there.
-bool isStandardStream(const struct stat& file) {
+// Standard output or standard error when `file` is what it writes to, as
+// when a shell redirected it there; -1 otherwise.
+int standardStreamWriting(const struct stat& file) {
   for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
     struct stat open {};
-    if (::fstat(stream, &open) == 0 && sameFile(open, file)) return true;
+    if (::fstat(stream, &open) == 0 && sameFile(open, file)) return stream;
   }
-  return false;
+  return -1;
 }
 
 // Where a picture named `path` is written.
@@ -73,6 +73,10 @@ struct Destination {
   bool inPlace = false;
   // The file replaced, when there is one.
   std::optional<struct stat> replaced;
+  // A standard stream the picture goes through, written with the stream's
+  // own descriptor: opened anew, a file appended to (>>) would be cut to
+  // nothing and a socket not opened at all.
+  int stream = -1;
 };
 
 // Follows the links `path` is, one by one, to the file they lead to. Throws
@@ -90,15 +94,17 @@ Destination destinationOf(const std::string& path) {
     }
     if (S_ISREG(named.st_mode)) return {file.string(), false, named};
     if (!S_ISLNK(named.st_mode)) return {path, true, std::nullopt};
+    struct stat target {};
+    const bool resolved = ::stat(file.c_str(), &target) == 0;
+    if (resolved) {
+      if (const int stream = standardStreamWriting(target); stream >= 0) return {path, true, std::nullopt, stream};
+    }
     // A descriptor's link (/dev/stdout, /proc/self/fd/1) names no file to
     // rename over: it may be a pipe, or a file a shell holds open.
     std::error_code error;
     const fs::path folder = fs::canonical(file.has_parent_path() ? file.parent_path() : fs::path("."), error);
     if (!error && (folder == "/proc" || folder.string().rfind("/proc/", 0) == 0)) return {path, true, std::nullopt};
-    struct stat target {};
-    if (::stat(file.c_str(), &target) == 0 && (!S_ISREG(target.st_mode) || isStandardStream(target))) {
-      return {path, true, std::nullopt};
-    }
+    if (resolved && !S_ISREG(target.st_mode)) return {path, true, std::nullopt};
     if (links == 40) fail(ELOOP);
     const fs::path next = fs::read_symlink(file, error);
     if (error) fail(error.value());
@@ -145,8 +151,12 @@ void writeSafely(const std::string& path, const std::function<std::string(PngSin
   if (!inPlace) removeStaleTemporarySiblings(destination.file, TemporaryNames::tagged);
   std::filesystem::path temporary;
   PngSink sink;
-  sink.fd = inPlace ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
-                    : createTemporarySibling(destination.file, temporary);
+  if (destination.stream >= 0) {
+    sink.fd = ::fcntl(destination.stream, F_DUPFD_CLOEXEC, 0);
+  } else {
+    sink.fd = inPlace ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
+                      : createTemporarySibling(destination.file, temporary);
+  }
   if (sink.fd < 0) fail(std::strerror(errno));
   if (destination.replaced) keepOwnerAndMode(sink.fd, *destination.replaced);
   std::string failure;

@@ -18,7 +18,9 @@ namespace platform::ui {
 // them (root may; anyone else owns what they write and keeps a group they are
 // in), and what killed writes of it left beside it is removed. A device, a
 // pipe, standard output (also where a shell redirected it to a file) and what
-// a descriptor's link leads to (/dev/stdout) are written to directly. Both
+// a descriptor's link leads to (/dev/stdout) are written to directly; a link
+// to standard output or standard error through the stream's own descriptor,
+// so a file the shell appends to keeps what it held. Both
 // throw Error "cannot write <path>: <the system's reason>", a write past the
 // file-size limit included, and refuse a name pictureNameProblem refuses.
 

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,6 +287,42 @@ TEST_F(PngFileTest, APipeIsWrittenToInPlace) {
   EXPECT_EQ(received.substr(1, 3), "PNG");
   EXPECT_TRUE(fs::is_fifo(path));
   EXPECT_EQ(ownershipOf(path), before);
+}
+
+// /dev/stdout where a shell appended standard output to a file (>>) or
+// handed the program a socket: the picture goes through the stream as it is.
+TEST_F(PngFileTest, StandardOutputIsWrittenThroughItsOwnDescriptor) {
+  // Whether a child with `output` as its standard output wrote the picture.
+  const auto writesThrough = [this](int output) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::dup2(output, STDOUT_FILENO) < 0) ::_exit(2);
+      try {
+        writePngFile(surface_, "/dev/stdout");
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    int status = -1;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  const fs::path appended = folder_ / "log";
+  std::ofstream(appended) << "earlier\n";
+  const int file = ::open(appended.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(file, 0);
+  EXPECT_TRUE(writesThrough(file));
+  ::close(file);
+  EXPECT_EQ(read(appended).substr(0, 12), "earlier\n\x89PNG");
+
+  int sockets[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+  EXPECT_TRUE(writesThrough(sockets[0]));
+  char received[4] = {};
+  EXPECT_EQ(::recv(sockets[1], received, sizeof received, MSG_DONTWAIT), 4);
+  EXPECT_EQ(std::string(received + 1, 3), "PNG");
+  ::close(sockets[0]);
+  ::close(sockets[1]);
 }
 
 TEST_F(PngFileTest, ALinkIsWrittenThroughAndStaysALink) {

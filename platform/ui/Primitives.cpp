@@ -1,10 +1,31 @@
 #include "platform/ui/Primitives.h"
 
+#include <cmath>
+
 #include "platform/ui/BlockPool.h"
 
 namespace platform::ui {
 
 namespace {
+// A grid line of a size that is not a finite number takes a share of the
+// room, as a flexible one does.
+GridItem finiteLine(GridItem line) {
+  line.spacing = finiteLength(line.spacing);
+  if (!std::isfinite(line.minimum)) {
+    const GridItem flexible = GridItem::flexible();
+    line.kind = flexible.kind;
+    line.minimum = flexible.minimum;
+    line.maximum = flexible.maximum;
+  }
+  if (std::isnan(line.maximum)) line.maximum = infinity;
+  return line;
+}
+
+std::vector<GridItem> finiteLines(std::vector<GridItem> lines) {
+  for (GridItem& line : lines) line = finiteLine(line);
+  return lines;
+}
+
 View make(ViewContent content, std::vector<View> children = {}) {
   auto definition = makeShared<ViewDefinition>();
   definition->content = std::move(content);
@@ -34,7 +55,7 @@ View LinearGradient(std::vector<Color> colors, UnitPoint startPoint, UnitPoint e
 }
 
 View VStack(HorizontalAlignment alignment, std::optional<double> spacing, std::vector<View> children) {
-  return make(VStackContent{alignment, spacing, false}, std::move(children));
+  return make(VStackContent{alignment, finiteLength(spacing), false}, std::move(children));
 }
 
 View VStack(std::vector<View> children) {
@@ -42,7 +63,7 @@ View VStack(std::vector<View> children) {
 }
 
 View HStack(VerticalAlignment alignment, std::optional<double> spacing, std::vector<View> children) {
-  return make(HStackContent{alignment, spacing, false}, std::move(children));
+  return make(HStackContent{alignment, finiteLength(spacing), false}, std::move(children));
 }
 
 View HStack(std::vector<View> children) {
@@ -51,12 +72,12 @@ View HStack(std::vector<View> children) {
 
 View LazyVStack(HorizontalAlignment alignment, std::optional<double> spacing,
                 std::vector<View> children) {
-  return make(VStackContent{alignment, spacing, true}, std::move(children));
+  return make(VStackContent{alignment, finiteLength(spacing), true}, std::move(children));
 }
 
 View LazyHStack(VerticalAlignment alignment, std::optional<double> spacing,
                 std::vector<View> children) {
-  return make(HStackContent{alignment, spacing, true}, std::move(children));
+  return make(HStackContent{alignment, finiteLength(spacing), true}, std::move(children));
 }
 
 View ZStack(Alignment alignment, std::vector<View> children) {
@@ -65,7 +86,7 @@ View ZStack(Alignment alignment, std::vector<View> children) {
 
 View ZStack(std::vector<View> children) { return ZStack(Alignment::center(), std::move(children)); }
 
-View Spacer(std::optional<double> minLength) { return make(SpacerContent{minLength}); }
+View Spacer(std::optional<double> minLength) { return make(SpacerContent{finiteLength(minLength)}); }
 
 View Divider() { return make(DividerContent{}); }
 
@@ -120,14 +141,23 @@ View ScrollView(Axis axis, bool showsIndicators, View content) {
 View LazyHGrid(std::vector<GridItem> rows, VerticalAlignment alignment,
                std::optional<double> spacing, std::vector<View> children) {
   Alignment gridAlignment{HorizontalAlignment::center, alignment};
-  return make(GridContent{Axis::horizontal, std::move(rows), gridAlignment, spacing},
+  return make(GridContent{Axis::horizontal, finiteLines(std::move(rows)), gridAlignment, finiteLength(spacing),
+                          nullptr},
               std::move(children));
+}
+
+View LazyHGrid(std::vector<GridItem> rows, VerticalAlignment alignment, std::optional<double> spacing,
+               std::size_t count, std::function<ViewId(std::size_t)> id, std::function<View(std::size_t)> cell) {
+  Alignment gridAlignment{HorizontalAlignment::center, alignment};
+  return make(GridContent{Axis::horizontal, finiteLines(std::move(rows)), gridAlignment, finiteLength(spacing),
+                          makeShared<const GridCells>(GridCells{count, std::move(id), std::move(cell)})});
 }
 
 View LazyVGrid(std::vector<GridItem> columns, HorizontalAlignment alignment,
                std::optional<double> spacing, std::vector<View> children) {
   Alignment gridAlignment{alignment, VerticalAlignment::center};
-  return make(GridContent{Axis::vertical, std::move(columns), gridAlignment, spacing},
+  return make(GridContent{Axis::vertical, finiteLines(std::move(columns)), gridAlignment, finiteLength(spacing),
+                          nullptr},
               std::move(children));
 }
 

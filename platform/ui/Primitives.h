@@ -68,6 +68,13 @@ View ScrollView(Axis axis, bool showsIndicators, View content);
 // A grid of fixed or flexible rows, filled column by column.
 View LazyHGrid(std::vector<GridItem> rows, VerticalAlignment alignment,
                std::optional<double> spacing, std::vector<View> children);
+// The same grid of `count` cells, made only where they are on screen or
+// about to be: the cell at an index is `cell(index)`, identified by
+// `id(index)`; cells that scroll away are dropped with their state. The
+// columns of cells not made are taken to be as wide as the made ones
+// mostly are (exact when the cells are alike).
+View LazyHGrid(std::vector<GridItem> rows, VerticalAlignment alignment, std::optional<double> spacing,
+               std::size_t count, std::function<ViewId(std::size_t)> id, std::function<View(std::size_t)> cell);
 // A grid of fixed or flexible columns, filled row by row.
 View LazyVGrid(std::vector<GridItem> columns, HorizontalAlignment alignment,
                std::optional<double> spacing, std::vector<View> children);

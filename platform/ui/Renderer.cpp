@@ -1,6 +1,7 @@
 #include "platform/ui/Renderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -19,6 +20,7 @@
 #include "platform/ui/Modifier.h"
 #include "platform/ui/PangoTextMetrics.h"
 #include "platform/ui/PngFile.h"
+#include "platform/ui/Transformation.h"
 #include "platform/ui/ViewHost.h"
 
 namespace platform::ui {
@@ -29,15 +31,37 @@ namespace {
 // views inside it) when it is drawn into an intermediate group.
 constexpr double groupMargin = 24;
 
+// A picture composed apart holds no more pixels than this (256 MB).
+constexpr long long maximumComposedPixels = 1LL << 26;
+
+// A colour as Cairo takes it: a part that is not a number counts as 0
+// (Cairo holds the others between 0 and 1 itself).
+Rgba drawable(Rgba color) {
+  const auto part = [](double value) { return std::isnan(value) ? 0 : value; };
+  return Rgba{part(color.red), part(color.green), part(color.blue), part(color.alpha)};
+}
+
+bool isDrawableDash(const StrokeStyle& stroke) {
+  double total = 0;
+  for (const double length : stroke.dash) {
+    if (!(length >= 0) || !std::isfinite(length)) return false;
+    total += length;
+  }
+  return stroke.dash.empty() || (total > 0 && std::isfinite(stroke.dashPhase));
+}
+
+bool isComposable(const Renderer::PixelBox& box) {
+  return box.width <= maximumSurfaceSide && box.height <= maximumSurfaceSide &&
+         box.pixels() <= maximumComposedPixels;
+}
+
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
   for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
   return text;
 }
 
-void rectanglePath(cairo_t* cr, Rect rect) {
-  cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-}
+void rectanglePath(cairo_t* cr, Rect rect) { appendRectangleToCairo(cr, rect); }
 
 void appendBytes(std::string& key, std::initializer_list<double> values) {
   for (double value : values) key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -150,6 +174,24 @@ std::string drawnText(const Node& node) {
   return text;
 }
 
+int wholePixel(double value) {
+  constexpr double limit = 1 << 29;
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -limit, limit));
+}
+
+int picturePixels(double points, double scale) {
+  const double pixels = std::ceil(points * scale);
+  if (!(scale > 0) || !std::isfinite(scale)) {
+    throw Error("cannot draw a picture at " + formatNumber(scale) + " pixels a point");
+  }
+  if (std::isnan(points)) throw Error("cannot draw a picture NaN points across");
+  if (pixels > maximumSurfaceSide) {
+    throw Error("cannot draw a picture " + formatNumber(points) + " points across at " + formatNumber(scale) +
+                " pixels a point: more than " + std::to_string(maximumSurfaceSide) + " pixels");
+  }
+  return static_cast<int>(std::max(1.0, pixels));
+}
+
 bool drawsOwnContent(NodeKind kind) {
   switch (kind) {
     case NodeKind::text:
@@ -167,7 +209,8 @@ bool drawsOwnContent(NodeKind kind) {
 bool drawsComposed(const Node& node, std::size_t level) {
   const Modifier& m = node.modifiers()[level - 1];
   if (auto* opacity = m.as<Opacity>()) return opacity->value > 0 && opacity->value < 1;
-  if (auto* shadow = m.as<Shadow>()) return shadow->color.resolved(node.colorScheme()).alpha > 0;
+  // A shadow of a colour that is no number is composed, as one of any other colour.
+  if (auto* shadow = m.as<Shadow>()) return !(shadow->color.resolved(node.colorScheme()).alpha <= 0);
   return m.as<Mask>() != nullptr;
 }
 
@@ -205,7 +248,7 @@ void Renderer::draw(const Node& node) {
 }
 
 void Renderer::setColor(const Node& node, const Color& color) {
-  Rgba c = color.resolved(node.colorScheme());
+  const Rgba c = drawable(color.resolved(node.colorScheme()));
   cairo_set_source_rgba(cr_, c.red, c.green, c.blue, c.alpha);
 }
 
@@ -225,7 +268,7 @@ void Renderer::drawLevel(const Node& node, std::size_t level) {
 
   if (m.as<Hidden>()) return;
   if (auto* opacity = m.as<Opacity>()) {
-    if (opacity->value <= 0) return;
+    if (!(opacity->value > 0)) return;  // nor at an opacity that is not a number
     if (!drawsComposed(node, level)) return drawInner();
     drawComposed(node, level, expanded(inner, groupMargin), &Renderer::drawFadedLayers, opacity->value);
   } else if (m.as<Background>()) {
@@ -263,11 +306,11 @@ void Renderer::drawLevel(const Node& node, std::size_t level) {
   } else if (auto* scale = m.as<ScaleEffect>()) {
     const double ax = inner.origin.x + inner.size.width * scale->anchor.x;
     const double ay = inner.origin.y + inner.size.height * scale->anchor.y;
-    if (scale->scale.width == 0 || scale->scale.height == 0) return;
+    Transformation scaled;
+    scaled.translate(ax, ay).scale(scale->scale.width, scale->scale.height).translate(-ax, -ay);
+    if (!scaled.fits(cr_)) return;
     cairo_save(cr_);
-    cairo_translate(cr_, ax, ay);
-    cairo_scale(cr_, scale->scale.width, scale->scale.height);
-    cairo_translate(cr_, -ax, -ay);
+    scaled.apply(cr_);
     drawInner();
     cairo_restore(cr_);
   } else if (auto* rotation = m.as<Rotation3DEffect>()) {
@@ -281,11 +324,13 @@ void Renderer::drawLevel(const Node& node, std::size_t level) {
     const double angle = rotation->angle.radians();
     const double sx = 1 + (std::cos(angle) - 1) * std::abs(rotation->axisY) / length;
     const double sy = 1 + (std::cos(angle) - 1) * std::abs(rotation->axisX) / length;
+    Transformation turned;
+    turned.translate(ax, ay).rotate(angle * rotation->axisZ / length);
+    if (std::abs(sx) > 1e-9 && std::abs(sy) > 1e-9) turned.scale(sx, sy);
+    turned.translate(-ax, -ay);
+    if (!turned.fits(cr_)) return;
     cairo_save(cr_);
-    cairo_translate(cr_, ax, ay);
-    cairo_rotate(cr_, angle * rotation->axisZ / length);
-    if (std::abs(sx) > 1e-9 && std::abs(sy) > 1e-9) cairo_scale(cr_, sx, sy);
-    cairo_translate(cr_, -ax, -ay);
+    turned.apply(cr_);
     drawInner();
     cairo_restore(cr_);
   } else {
@@ -305,11 +350,11 @@ void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Laye
   // Composed on a surface of its own that holds all of it, whatever the
   // clip or the target's extent (a part of the screen drawn alone): a group
   // that Cairo sizes by the clip is cut there, and rounds by its size.
-  const PixelBox whole = deviceBox(area);
+  const PixelBox whole = composedBox(deviceBox(area));
   const PixelBox painted = needed_ ? whole.intersection(*needed_) : whole;
   if (painted.isEmpty()) return;  // nothing of it is read
   std::optional<std::string> key;
-  if (cache_ && whole.width * whole.height <= PictureCache::maximumPixels) key = drawingKey(node, level);
+  if (cache_ && whole.pixels() <= PictureCache::maximumPixels) key = drawingKey(node, level);
   cairo_matrix_t matrix;
   cairo_get_matrix(cr_, &matrix);
   if (key) appendPlacement(*key, matrix, whole);
@@ -317,6 +362,11 @@ void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Laye
   std::optional<PictureCache::Picture> drawn;
   if (!picture) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.width, whole.height);
+    // Without the memory for it, the view is not drawn; the rest is.
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface);
+      return;
+    }
     // Moved by its offset, so every point lands where it does on the target.
     cairo_surface_set_device_offset(surface, -whole.x, -whole.y);
     cairo_t* cr = cairo_create(surface);
@@ -358,7 +408,7 @@ cairo_pattern_t* Renderer::popGroup() {
 
 void Renderer::drawShadowLayers(const Node& node, std::size_t level) {
   const Shadow& shadow = *node.modifiers()[level - 1].as<Shadow>();
-  const Rgba color = shadow.color.resolved(node.colorScheme());
+  const Rgba color = drawable(shadow.color.resolved(node.colorScheme()));
   cairo_push_group(cr_);
   drawLevel(node, level - 1);
   cairo_pattern_t* content = popGroup();
@@ -376,6 +426,8 @@ void Renderer::drawShadowLayers(const Node& node, std::size_t level) {
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   for (int i = 0; i < samples; ++i) {
+    // A copy moved that far lands on no picture.
+    if (!(std::abs(moves[i][0]) <= cairoDeviceLimit && std::abs(moves[i][1]) <= cairoDeviceLimit)) continue;
     cairo_matrix_t moved;
     cairo_matrix_init_translate(&moved, -std::round(moves[i][0]), -std::round(moves[i][1]));
     cairo_pattern_set_matrix(content, &moved);
@@ -419,7 +471,7 @@ void Renderer::fillAtItsOwnPlace(cairo_pattern_t* pattern, Rect frame, std::stri
   // Cairo works a gradient out from where the target's pixels are, a level
   // apart now and then by how far the target is moved: on a surface of its
   // own box, it comes out the same in a part of the screen as in the whole.
-  const PixelBox box = deviceBox(frame);
+  const PixelBox box = composedBox(deviceBox(frame));
   if (box.isEmpty()) return;
   cairo_matrix_t matrix;
   cairo_get_matrix(cr_, &matrix);
@@ -427,7 +479,7 @@ void Renderer::fillAtItsOwnPlace(cairo_pattern_t* pattern, Rect frame, std::stri
   // all of it again, so it is kept, apart from the other pictures, which it
   // would push out.
   const bool kept =
-      gradientCache_ && 4L * box.width * box.height <= static_cast<long>(PictureCache::maximumBytes / 2);
+      gradientCache_ && 4 * box.pixels() <= static_cast<long long>(PictureCache::maximumBytes / 2);
   if (kept) {
     appendBytes(key, {frame.origin.x, frame.origin.y, frame.size.width, frame.size.height});
     appendPlacement(key, matrix, box);
@@ -436,6 +488,10 @@ void Renderer::fillAtItsOwnPlace(cairo_pattern_t* pattern, Rect frame, std::stri
   cairo_surface_t* surface = picture ? picture->surface : nullptr;
   if (!surface) {
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface);
+      return;
+    }
     cairo_surface_set_device_offset(surface, -box.x, -box.y);
     cairo_t* cr = cairo_create(surface);
     cairo_set_matrix(cr, &matrix);
@@ -481,6 +537,23 @@ void Renderer::fillRectangle(Rect rect) {
   cairo_set_matrix(cr_, &matrix);
 }
 
+Renderer::PixelBox Renderer::composedBox(const PixelBox& box) const {
+  // What lies beyond what Cairo can place is on no picture.
+  constexpr int limit = static_cast<int>(cairoDeviceLimit);
+  const PixelBox placed = box.intersection({-limit, -limit, 2 * limit, 2 * limit});
+  if (isComposable(placed)) return placed;
+  // The pixels the context can draw into: the clip's, in device space.
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
+  cairo_restore(cr_);
+  const int left = wholePixel(std::floor(x0)), top = wholePixel(std::floor(y0));
+  const PixelBox seen{left, top, wholePixel(std::ceil(x1)) - left, wholePixel(std::ceil(y1)) - top};
+  const PixelBox cut = placed.intersection(seen);
+  return isComposable(cut) ? cut : PixelBox{};
+}
+
 void Renderer::clipToPixels(const PixelBox& box) {
   cairo_matrix_t matrix;
   cairo_get_matrix(cr_, &matrix);
@@ -493,11 +566,14 @@ void Renderer::clipToPixels(const PixelBox& box) {
 Renderer::PixelBox Renderer::deviceBox(Rect rect) const {
   double xs[4] = {rect.minX(), rect.maxX(), rect.minX(), rect.maxX()};
   double ys[4] = {rect.minY(), rect.minY(), rect.maxY(), rect.maxY()};
-  for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
-  const int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
-  const int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
-  const int x1 = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4)));
-  const int y1 = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4)));
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr_, &xs[i], &ys[i]);
+    if (std::isnan(xs[i]) || std::isnan(ys[i])) return {};
+  }
+  const int x0 = wholePixel(std::floor(*std::min_element(xs, xs + 4)));
+  const int y0 = wholePixel(std::floor(*std::min_element(ys, ys + 4)));
+  const int x1 = wholePixel(std::ceil(*std::max_element(xs, xs + 4)));
+  const int y1 = wholePixel(std::ceil(*std::max_element(ys, ys + 4)));
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -539,7 +615,7 @@ void Renderer::drawContent(const Node& node) {
                         frame.origin.y + frame.size.height * gradient->endPoint.y});
       const auto& colors = gradient->colors;
       for (std::size_t i = 0; i < colors.size(); ++i) {
-        Rgba c = colors[i].resolved(node.colorScheme());
+        const Rgba c = drawable(colors[i].resolved(node.colorScheme()));
         double stop = colors.size() == 1 ? 0 : static_cast<double>(i) / static_cast<double>(colors.size() - 1);
         cairo_pattern_add_color_stop_rgba(pattern, stop, c.red, c.green, c.blue, c.alpha);
         appendBytes(key, {stop, c.red, c.green, c.blue, c.alpha});
@@ -552,6 +628,8 @@ void Renderer::drawContent(const Node& node) {
       auto* shape = node.content<ShapeContent>();
       setColor(node, shape->color ? *shape->color : node.resolvedForegroundColor());
       const StrokeStyle& stroke = shape->strokeStyle;
+      // A line of a width that is not a finite number draws nothing.
+      if (shape->drawing != ShapeDrawing::fill && !std::isfinite(stroke.lineWidth)) break;
       Rect rect = frame;
       if (shape->drawing == ShapeDrawing::strokeBorder) {
         rect = frame.insetBy(stroke.lineWidth / 2, stroke.lineWidth / 2);
@@ -570,7 +648,11 @@ void Renderer::drawContent(const Node& node) {
                                  : stroke.lineJoin == LineJoin::bevel ? CAIRO_LINE_JOIN_BEVEL
                                                                       : CAIRO_LINE_JOIN_MITER);
         cairo_set_miter_limit(cr_, stroke.miterLimit);
-        cairo_set_dash(cr_, stroke.dash.data(), static_cast<int>(stroke.dash.size()), stroke.dashPhase);
+        // Cairo refuses a dash of a negative length, or of nothing at all,
+        // for good: such a line is drawn whole.
+        if (isDrawableDash(stroke)) {
+          cairo_set_dash(cr_, stroke.dash.data(), static_cast<int>(stroke.dash.size()), stroke.dashPhase);
+        }
         cairo_stroke(cr_);
         cairo_set_dash(cr_, nullptr, 0, 0);
       }
@@ -661,22 +743,35 @@ void Renderer::drawText(const Node& node, const std::string& text, const Font& f
       // Cut on a layout of its own, so the kept one stays whole.
       g_object_unref(layout);
       layout = textLayout(text, font, *pointSize);
-      pango_layout_set_width(layout, static_cast<int>(available / factor * PANGO_SCALE));
+      // Pango keeps a width in an int of 1/1024 points; a text shrunk to
+      // nothing is cut to nothing.
+      const double cutWidth = factor > 0 ? std::min(available / factor, double{INT_MAX / PANGO_SCALE}) : 0;
+      pango_layout_set_width(layout, static_cast<int>(cutWidth * PANGO_SCALE));
       pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
       cutTexts_.push_back(text);
     }
   }
   countUnknownGlyphs(node, pango_layout_get_unknown_glyphs_count(layout));
   setColor(node, node.resolvedForegroundColor());
+  // A text starting farther than Cairo can place it is on no picture.
+  const Point start{frame.origin.x, frame.origin.y + (frame.size.height - height * factor) / 2};
+  if (!isWithinCairoRange(cr_, start)) {
+    g_object_unref(layout);
+    return;
+  }
   if (factor < 1) {
-    cairo_save(cr_);
-    cairo_translate(cr_, frame.origin.x, frame.origin.y + (frame.size.height - height * factor) / 2);
-    cairo_scale(cr_, factor, factor);
-    cairo_move_to(cr_, 0, 0);
-    pango_cairo_show_layout(cr_, layout);
-    cairo_restore(cr_);
+    Transformation shrunk;
+    shrunk.translate(start.x, start.y).scale(factor, factor);
+    // Shrunk to nothing, it draws nothing.
+    if (shrunk.fits(cr_)) {
+      cairo_save(cr_);
+      shrunk.apply(cr_);
+      cairo_move_to(cr_, 0, 0);
+      pango_cairo_show_layout(cr_, layout);
+      cairo_restore(cr_);
+    }
   } else {
-    cairo_move_to(cr_, frame.origin.x, frame.origin.y + (frame.size.height - height) / 2);
+    cairo_move_to(cr_, start.x, start.y);
     pango_cairo_show_layout(cr_, layout);
   }
   g_object_unref(layout);
@@ -700,12 +795,14 @@ void Renderer::drawImage(const Node& node) {
           return CAIRO_STATUS_SUCCESS;
         },
         &reader);
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    Transformation placed;
+    placed.translate(frame.origin.x, frame.origin.y)
+        .scale(frame.size.width / image.pixelSize().width, frame.size.height / image.pixelSize().height);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && placed.fits(cr_)) {
       cairo_save(cr_);
       rectanglePath(cr_, frame);
       cairo_clip(cr_);
-      cairo_translate(cr_, frame.origin.x, frame.origin.y);
-      cairo_scale(cr_, frame.size.width / image.pixelSize().width, frame.size.height / image.pixelSize().height);
+      placed.apply(cr_);
       cairo_set_source_surface(cr_, surface, 0, 0);
       cairo_paint(cr_);
       cairo_restore(cr_);
@@ -742,17 +839,20 @@ void Renderer::drawSymbol(const Node& node, const std::string& text, bool mirror
   }
   countUnknownGlyphs(node, pango_layout_get_unknown_glyphs_count(layout));
   setColor(node, node.resolvedForegroundColor());
-  cairo_save(cr_);
-  cairo_translate(cr_, frame.origin.x + (frame.size.width - width * factor) / 2,
-                  frame.origin.y + (frame.size.height - height * factor) / 2);
-  cairo_scale(cr_, factor, factor);
-  if (mirrored) {
-    cairo_translate(cr_, width, 0);
-    cairo_scale(cr_, -1, 1);
+  const Point start{frame.origin.x + (frame.size.width - width * factor) / 2,
+                    frame.origin.y + (frame.size.height - height * factor) / 2};
+  Transformation placed;
+  placed.translate(start.x, start.y).scale(factor, factor);
+  if (mirrored) placed.translate(width, 0).scale(-1, 1);
+  // A frame of no size shrinks it to nothing; one farther than Cairo can
+  // place is on no picture.
+  if (isWithinCairoRange(cr_, start) && placed.fits(cr_)) {
+    cairo_save(cr_);
+    placed.apply(cr_);
+    cairo_move_to(cr_, 0, 0);
+    pango_cairo_show_layout(cr_, layout);
+    cairo_restore(cr_);
   }
-  cairo_move_to(cr_, 0, 0);
-  pango_cairo_show_layout(cr_, layout);
-  cairo_restore(cr_);
   g_object_unref(layout);
 }
 
@@ -760,14 +860,14 @@ RenderReport renderPNG(const Node& root, Rect area, const std::string& path, dou
                        std::optional<Color> background) {
   requireRenderFonts();
   RenderReport report;
-  report.pixelWidth = std::max(1, static_cast<int>(std::ceil(area.size.width * scale)));
-  report.pixelHeight = std::max(1, static_cast<int>(std::ceil(area.size.height * scale)));
+  report.pixelWidth = picturePixels(area.size.width, scale);
+  report.pixelHeight = picturePixels(area.size.height, scale);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, report.pixelWidth, report.pixelHeight);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -area.origin.x, -area.origin.y);
   if (background) {
-    Rgba c = background->resolved(root.colorScheme());
+    const Rgba c = drawable(background->resolved(root.colorScheme()));
     cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
     cairo_paint(cr);
   }

@@ -35,6 +35,19 @@ class MissingFontError : public Error {
 // that is not installed (Debian: fonts-dejavu-core, fonts-noto-color-emoji).
 void requireRenderFonts();
 
+// Cairo makes no picture wider or taller than this many pixels.
+inline constexpr int maximumSurfaceSide = 32767;
+
+// A whole device coordinate as an int: far past any picture's pixels it is
+// held where the size of a box between two such still fits an int; NaN is 0.
+int wholePixel(double value);
+
+// The pixels a picture `points` across takes at `scale` pixels a point, at
+// least 1. Throws Error for a scale that is not a finite number above 0, and
+// for a picture that would be larger than Cairo draws (maximumSurfaceSide),
+// or of a size that is not a number.
+int picturePixels(double points, double scale);
+
 // What a text node shows: its text in the environment's letter case.
 std::string drawnText(const Node& node);
 
@@ -95,6 +108,7 @@ class Renderer {
     int width = 0;
     int height = 0;
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    long long pixels() const { return isEmpty() ? 0 : static_cast<long long>(width) * height; }
     PixelBox intersection(const PixelBox& other) const;
   };
   // Only the pixels of `needed` are read afterwards (a repaint's rectangle
@@ -138,6 +152,10 @@ class Renderer {
   void drawMaskLayers(const Node& node, std::size_t level);
   // The box of device pixels around `rect`.
   PixelBox deviceBox(Rect rect) const;
+  // The part of `box` a picture composed apart takes: all of it, unless it
+  // is too large for memory or for Cairo, then as much as the context can
+  // draw into (its clip), or nothing when even that is too large.
+  PixelBox composedBox(const PixelBox& box) const;
   void clipToPixels(const PixelBox& box);
   // Fills `frame` with `pattern` drawn on a surface of the frame's pixels;
   // with a gradient cache, the surface is kept under `key` (the bytes that

@@ -1,5 +1,6 @@
 #include "platform/ui/View.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,17 @@ std::shared_ptr<const ViewDefinition> definitionWith(ViewContent content) {
 }
 
 std::string named(const std::string& label, double value) { return label + ": " + formatNumber(value); }
+
+// Numbers a developer hands the modifiers, as the layout and the renderer
+// take them. A length, inset or move that is not a finite number is as if
+// not given (finiteLength): a side inset or a move by 0, a size the content
+// or the proposal decides. A scale or a shadow that is not finite draws
+// nothing.
+double finiteOrZero(double value) { return std::isfinite(value) ? value : 0; }
+// A flexible frame may reach up to infinity, not from it.
+std::optional<double> upperBound(std::optional<double> length) {
+  return length && (std::isfinite(*length) || *length == infinity) ? length : std::nullopt;
+}
 
 // "(a, b)" from the non-empty parts, or "" when there are none.
 std::string arguments(const std::vector<std::string>& parts) {
@@ -440,23 +452,40 @@ View View::padding(EdgeSet edges, std::optional<double> length) && {
 }
 
 View View::padding(EdgeInsets insets) const& { return View(*this).padding(insets); }
-View View::padding(EdgeInsets insets) && { return std::move(*this).withModifier({Padding{insets}}); }
+View View::padding(EdgeInsets insets) && {
+  const EdgeInsets finite(finiteOrZero(insets.top), finiteOrZero(insets.leading), finiteOrZero(insets.bottom),
+                          finiteOrZero(insets.trailing));
+  return std::move(*this).withModifier({Padding{finite}});
+}
 
 View View::frame(std::optional<double> width, std::optional<double> height, Alignment alignment) const& {
   return View(*this).frame(width, height, alignment);
 }
 View View::frame(std::optional<double> width, std::optional<double> height, Alignment alignment) && {
-  return std::move(*this).withModifier({Frame{width, height, alignment}});
+  return std::move(*this).withModifier({Frame{finiteLength(width), finiteLength(height), alignment}});
 }
 
 View View::frame(const FlexibleFrame& frame) const& { return View(*this).frame(frame); }
-View View::frame(const FlexibleFrame& frame) && { return std::move(*this).withModifier({frame}); }
+View View::frame(const FlexibleFrame& frame) && {
+  FlexibleFrame finite = frame;
+  finite.minWidth = finiteLength(frame.minWidth);
+  finite.idealWidth = finiteLength(frame.idealWidth);
+  finite.maxWidth = upperBound(frame.maxWidth);
+  finite.minHeight = finiteLength(frame.minHeight);
+  finite.idealHeight = finiteLength(frame.idealHeight);
+  finite.maxHeight = upperBound(frame.maxHeight);
+  return std::move(*this).withModifier({finite});
+}
 
 View View::offset(double x, double y) const& { return View(*this).offset(x, y); }
-View View::offset(double x, double y) && { return std::move(*this).withModifier({Offset{x, y}}); }
+View View::offset(double x, double y) && {
+  return std::move(*this).withModifier({Offset{finiteOrZero(x), finiteOrZero(y)}});
+}
 
 View View::position(double x, double y) const& { return View(*this).position(x, y); }
-View View::position(double x, double y) && { return std::move(*this).withModifier({Position{x, y}}); }
+View View::position(double x, double y) && {
+  return std::move(*this).withModifier({Position{finiteOrZero(x), finiteOrZero(y)}});
+}
 
 View View::scaleEffect(double scale, UnitPoint anchor) const& {
   return View(*this).scaleEffect(scale, anchor);
@@ -467,6 +496,7 @@ View View::scaleEffect(double scale, UnitPoint anchor) && {
 
 View View::scaleEffect(Size scale, UnitPoint anchor) const& { return View(*this).scaleEffect(scale, anchor); }
 View View::scaleEffect(Size scale, UnitPoint anchor) && {
+  if (!std::isfinite(scale.width) || !std::isfinite(scale.height)) scale = Size{};
   return std::move(*this).withModifier({ScaleEffect{scale, anchor}});
 }
 
@@ -522,6 +552,10 @@ View View::shadow(Color color, double radius, double x, double y) const& {
   return View(*this).shadow(std::move(color), radius, x, y);
 }
 View View::shadow(Color color, double radius, double x, double y) && {
+  if (!std::isfinite(radius) || !std::isfinite(x) || !std::isfinite(y)) {
+    color = Color::clear();
+    radius = x = y = 0;
+  }
   return std::move(*this).withModifier({Shadow{color, radius, x, y}});
 }
 

@@ -84,6 +84,7 @@
 // `RoundedRectangle(5).fill(color)` gives a filled shape view.
 
 #include <any>
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -121,6 +122,12 @@ struct Modifier;
 inline constexpr double defaultSpacing = 8;
 inline constexpr double defaultPadding = 16;
 inline constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// A length, size or spacing as the layout takes it: one that is not a finite
+// number is as if not given.
+inline std::optional<double> finiteLength(std::optional<double> length) {
+  return length && std::isfinite(*length) ? length : std::nullopt;
+}
 
 // A view written as a type: a body without state, or one that uses the
 // evaluation context (state, observation, environment objects).

@@ -110,13 +110,24 @@ struct GridItem {
 
   bool operator==(const GridItem&) const = default;
 };
+// The cells of a grid that makes them only where they show: `count` cells,
+// the one at an index identified by `id(index)` and made by `cell(index)`,
+// one view each.
+struct GridCells {
+  std::size_t count = 0;
+  std::function<ViewId(std::size_t)> id;
+  std::function<View(std::size_t)> cell;
+};
 // A lazy grid: `axis` horizontal is a grid of rows that grows sideways
-// (cells fill each column from the top), vertical a grid of columns.
+// (cells fill each column from the top), vertical a grid of columns. With
+// `cells` its content children are the cells it makes now (see
+// Node::madeCells); without, its children are all its cells.
 struct GridContent {
   Axis axis = Axis::horizontal;
   std::vector<GridItem> items;
   Alignment alignment;
   std::optional<double> spacing;
+  std::shared_ptr<const GridCells> cells;
 };
 struct GeometryReaderContent {
   std::function<View(const GeometryProxy&)> content;

@@ -10,7 +10,8 @@
 namespace platform::ui {
 
 namespace {
-// Layout rounds for GeometryReaders whose content depends on their size.
+// Layout rounds for GeometryReaders whose content depends on their size,
+// and grids whose cells depend on what is in view.
 constexpr int maxLayoutRounds = 4;
 
 void setNeedsLayoutEverywhere(Node& node) {
@@ -81,13 +82,17 @@ void ViewHost::relayout() {
   for (int round = 0;; ++round) {
     LayoutEngine engine(fontMetrics(), mode);
     engine.layout(*root(), *bounds_);
-    if (engine.geometryChanges().empty()) break;
+    std::vector<std::shared_ptr<Node>> grids = tree_->cellGrids();
+    std::erase_if(grids, [this](const auto& grid) { return !LayoutEngine::updateMadeCells(*grid, *bounds_); });
+    if (engine.geometryChanges().empty() && grids.empty()) break;
     if (round + 1 == maxLayoutRounds) {
-      // Readers still off their size must be found again next time.
+      // Readers still off their size must be found again next time (a
+      // grid's cells are looked at after every pass).
       needsFullLayout_ = true;
       break;
     }
     for (Node* reader : engine.geometryChanges()) reader->setNeedsEvaluation();
+    for (const auto& grid : grids) grid->setNeedsEvaluation();
     tree_->update();
   }
   layingOut_ = false;

@@ -100,6 +100,18 @@ void ViewTree::scheduleUpdate() {
   });
 }
 
+std::vector<std::shared_ptr<Node>> ViewTree::cellGrids() {
+  std::vector<std::shared_ptr<Node>> grids;
+  std::erase_if(cellGrids_, [&grids](const std::weak_ptr<Node>& weakGrid) {
+    auto grid = weakGrid.lock();
+    const auto* content = grid ? grid->content<GridContent>() : nullptr;
+    if (!grid || !grid->attached_ || !content || !content->cells) return true;
+    grids.push_back(std::move(grid));
+    return false;
+  });
+  return grids;
+}
+
 void ViewTree::noteDirty(const std::shared_ptr<Node>& node) { dirtyNodes_.push_back(node); }
 
 bool ViewTree::needsUpdate() const {
@@ -371,6 +383,24 @@ void ViewTree::childRequests(Node& node, const EnvironmentValues& contentEnviron
     if (branch < children.size()) {
       add(children[branch], NodeRole::content, branch, std::nullopt, contentEnvironment);
     }
+  } else if (auto* grid = std::get_if<GridContent>(&definition.content); grid && grid->cells) {
+    // Only the cells the last layout found in view, or at first the first
+    // column, to learn the cells' size from.
+    const GridCells& cells = *grid->cells;
+    if (!node.madeCells_) {
+      node.madeCells_ = std::make_unique<Node::MadeCells>();
+      cellGrids_.push_back(node.weak_from_this());
+    }
+    Node::MadeCells& made = *node.madeCells_;
+    made.first = made.wantedFirst;
+    made.end = std::min(made.wantedEnd, cells.count);
+    if (made.first >= made.end) {
+      made.first = 0;
+      made.end = std::min(cells.count, grid->items.size());
+    }
+    for (std::size_t index = made.first; index < made.end; ++index) {
+      add(cells.cell(index), NodeRole::content, 0, cells.id(index), contentEnvironment);
+    }
   } else if (auto* forEach = std::get_if<ForEachContent>(&definition.content)) {
     for (std::size_t i = 0; i < children.size() && i < forEach->ids.size(); ++i) {
       add(children[i], NodeRole::content, 0, forEach->ids[i], contentEnvironment);
@@ -387,6 +417,7 @@ void ViewTree::childRequests(Node& node, const EnvironmentValues& contentEnviron
       }
     }
   } else {
+    node.madeCells_.reset();
     for (std::size_t i = 0; i < children.size(); ++i) {
       add(children[i], NodeRole::content, i, std::nullopt, contentEnvironment);
     }

@@ -47,6 +47,8 @@ class ViewTree : public std::enable_shared_from_this<ViewTree> {
   std::size_t structureVersion() const { return structureVersion_; }
   // Whether the last update stopped at maxUpdateRounds with work left.
   bool reachedRoundLimit() const { return reachedRoundLimit_; }
+  // The grids in the tree that make their cells where they show (GridCells).
+  std::vector<std::shared_ptr<Node>> cellGrids();
 
  private:
   struct PendingChange {
@@ -90,6 +92,7 @@ class ViewTree : public std::enable_shared_from_this<ViewTree> {
   EnvironmentValues environment_;
   std::shared_ptr<Node> root_;
   std::vector<std::weak_ptr<Node>> dirtyNodes_;
+  std::vector<std::weak_ptr<Node>> cellGrids_;
   std::vector<std::vector<ChildRequest>> spareRequests_;
   View rootView_;
   bool rootChanged_ = false;

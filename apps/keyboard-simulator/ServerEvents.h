@@ -1,0 +1,49 @@
+#pragma once
+
+#include "apps/keyboard-simulator/ServerKeys.h"
+
+union SDL_Event;
+
+namespace keyboard_simulator {
+
+// Reads the X server's own events as SDL takes them in (the X11 driver tells
+// of each before the events it makes of it), for what SDL's events get wrong
+// or do not tell. Other video drivers tell no such thing: there the window
+// has SDL's events as they are.
+//
+// When the computer's keys stop coming to the window, as the X server says:
+// when the input focus goes to another window or to one inside the window's
+// own, when another client takes the keyboard for a while (a window
+// manager's switcher on alt+Tab, a global shortcut), and when the keys that
+// followed the pointer into the window go elsewhere. A key then down is not
+// let go in the window: SDL makes up its release, now or once the keys are
+// back, and that release is none of the person's. SDL itself tells of the
+// loss of the focus alone, late after a change of display mode, and not of
+// another client's hold on the keyboard, through which it keeps the focus.
+// So a key let go just before the keys go elsewhere is let go in the window.
+// Of the server's events only the one at which SDL matches its keys and
+// modifiers to the server's as the keys come back is queued, so that the
+// window wakes to show Caps Lock turned while they were elsewhere.
+//
+// A key let go and pressed again: SDL takes a release followed within 2 ms
+// of the server's time by a press of the same key for the server's
+// auto-repeat, drops the release and marks the press repeated. Typing tools,
+// remote desktops and a busy server make such pairs of a person's presses.
+// The server says which presses are its auto-repeat (ServerKeys); for a new
+// press SDL marked repeated, the release SDL dropped is queued before it and
+// the press is a new one, as for any other key pressed again.
+//
+// Sets SDL's event filter, once SDL's video is started (setting one
+// discards the events queued so far).
+void watchServerEvents();
+
+// Whether `event` is the point, in SDL's queue, from which the keys go
+// elsewhere: a key down then does not come up in the window.
+bool isKeyboardLoss(const SDL_Event& event);
+
+// What the server's auto-repeat is taken to be where its events come with
+// no display to ask (SDL's off-screen driver, whose events tests make), and
+// no key down: as on a server just connected to.
+void assumeServerAutoRepeat(const ServerAutoRepeat& autoRepeat);
+
+}  // namespace keyboard_simulator
