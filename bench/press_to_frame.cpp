@@ -2,8 +2,11 @@
 // shows the pressed key, headless: the window's own code path (the session)
 // without the window. A mouse press on the "l" key and a press of the
 // computer's "l" key, each with the frame drawn at 1x and 2x; the key is
-// lifted and the letter deleted outside the timing. And one frame of a
-// finger sliding across the open callout of "e", from entry to entry.
+// lifted and the letter deleted outside the timing. A tap of "l", its press
+// and its release each with its frame. A tap of shift, whose release changes
+// the casing of every letter key, on the phone and on the pad in landscape.
+// And one frame of a finger sliding across the open callout of "e", from
+// entry to entry.
 #include <benchmark/benchmark.h>
 
 #include "apps/keyboard-simulator/SimulatorSession.h"
@@ -54,6 +57,55 @@ void computerKeyPress(benchmark::State& state) {
   }
 }
 
+void letterTap(benchmark::State& state) {
+  SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));
+  session.simulator().type("Hello wor");
+  session.frame();
+  const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("l"));
+  if (!key) {
+    state.SkipWithError("the keyboard's view shows no keys");
+    return;
+  }
+  const platform::Point pixel{key->x * session.scale(), key->y * session.scale()};
+  for (auto _ : state) {
+    session.pointerDown(pixel);
+    benchmark::DoNotOptimize(session.frame());
+    session.pointerUp(pixel);
+    benchmark::DoNotOptimize(session.frame());
+    resetBetweenPresses(state, session);
+  }
+}
+
+// Arguments: 1 for the pad in landscape (else the phone upright), and the
+// scale. Every tap turns the letters from small to capitals or back; the
+// taps are far enough apart not to make a double tap.
+void shiftTap(benchmark::State& state) {
+  SimulatorOptions options;
+  if (state.range(0) != 0) {
+    options.device = keyloom::DeviceType::pad;
+    options.orientation = keyloom::InterfaceOrientation::landscape;
+  }
+  SimulatorSession session(options, static_cast<double>(state.range(1)));
+  session.simulator().type("Hello wor");
+  session.frame();
+  const auto key = session.simulator().keyOnScreen(SimulatorKey::named(SimulatorKey::Kind::shift));
+  if (!key) {
+    state.SkipWithError("the keyboard's view shows no shift key");
+    return;
+  }
+  const platform::Point pixel{key->x * session.scale(), key->y * session.scale()};
+  for (auto _ : state) {
+    session.pointerDown(pixel);
+    benchmark::DoNotOptimize(session.frame());
+    session.pointerUp(pixel);
+    benchmark::DoNotOptimize(session.frame());
+    state.PauseTiming();
+    session.advance(1);
+    session.frame();
+    state.ResumeTiming();
+  }
+}
+
 // Arguments: the scale, and 0 to draw every frame whole (for comparison).
 void calloutSlide(benchmark::State& state) {
   SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));
@@ -94,3 +146,5 @@ void calloutSlide(benchmark::State& state) {
 BENCHMARK(calloutSlide)->Args({1, 1})->Args({2, 1})->Args({1, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(mousePress)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(computerKeyPress)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(letterTap)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(shiftTap)->Args({0, 1})->Args({1, 1})->Args({1, 2})->Unit(benchmark::kMillisecond);

@@ -1,8 +1,11 @@
 #include "keyloom/layout/InputSet.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/foundation/ProcessState.h"
 #include "platform/foundation/Text.h"
@@ -42,6 +45,39 @@ const AlphabeticInputSet& lazily(LazyAlphabeticSets& sets, Make make) {
   return *set.value;
 }
 
+// Sets made from a currency, kept per device and currency: a keyboard asks
+// for the same ones at every change of its layout.
+template <class Set>
+class SetsByCurrency {
+ public:
+  template <class Make>
+  Set get(DeviceType device, std::string_view currency, Make make) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    auto key = std::make_pair(device, std::string(currency));
+    auto found = sets_.find(key);
+    if (found == sets_.end()) found = sets_.emplace(std::move(key), make()).first;
+    return found->second;
+  }
+  void clear() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    sets_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::pair<DeviceType, std::string>, Set> sets_;
+};
+
+template <class Set>
+SetsByCurrency<Set>& setsByCurrency() {
+  static SetsByCurrency<Set>* sets = [] {
+    auto* made = new SetsByCurrency<Set>;
+    platform::registerProcessReset([made] { made->clear(); });
+    return made;
+  }();
+  return *sets;
+}
+
 std::string joined(const std::vector<std::string>& parts) {
   std::string result;
   for (const std::string& part : parts) result += part;
@@ -68,12 +104,14 @@ const AlphabeticInputSet& AlphabeticInputSet::english() {
 
 NumericInputSet NumericInputSet::standard(std::string_view currency) {
   const DeviceType device = currentDeviceType();
-  const std::string cur(currency);
-  return NumericInputSet{{
-      inputSetRow("1234567890"),
-      inputSetRow("-/:;()" + cur + "&@\u201D", "@#" + cur + "&*()\u2019\u201D", device),
-      inputSetRow(".,?!\u2019", "%-+=/;:!?", device),
-  }};
+  return setsByCurrency<NumericInputSet>().get(device, currency, [device, currency] {
+    const std::string cur(currency);
+    return NumericInputSet{{
+        inputSetRow("1234567890"),
+        inputSetRow("-/:;()" + cur + "&@\u201D", "@#" + cur + "&*()\u2019\u201D", device),
+        inputSetRow(".,?!\u2019", "%-+=/;:!?", device),
+    }};
+  });
 }
 
 NumericInputSet NumericInputSet::english(std::string_view currency) { return standard(currency); }
@@ -89,8 +127,9 @@ SymbolicInputSet SymbolicInputSet::standard(const std::vector<std::string>& curr
 }
 
 SymbolicInputSet SymbolicInputSet::english(std::string_view currency) {
-  std::vector<std::string> currencies = platform::text::graphemes("\u20AC" + std::string(currency) + "\u00A5");
-  return standard(currencies);
+  return setsByCurrency<SymbolicInputSet>().get(currentDeviceType(), currency, [currency] {
+    return standard(platform::text::graphemes("\u20AC" + std::string(currency) + "\u00A5"));
+  });
 }
 
 }  // namespace keyloom

@@ -31,34 +31,64 @@ ui::View nextKeyboardButton(ui::View view) {
 
 }  // namespace
 
+struct KeyboardButtonGestures::Button {
+  std::shared_ptr<Latest> latest;
+  std::shared_ptr<Tracking> tracking;
+  bool inScrollView = false;
+  // The timing defaults as they were when the key was evaluated.
+  platform::TimeInterval longPressDelay = 0;
+  platform::TimeInterval doubleTapTimeout = 0;
+  platform::TimeInterval repeatDelay = 0;
+  std::shared_ptr<RepeatGestureTimer> repeatTimer;
+
+  bool operator==(const Button&) const = default;
+  ui::View body() const;
+};
+
 ui::View KeyboardButtonGestures::body(ui::BodyContext& context) const {
   const auto tracking = context.stateMadeBy([] { return std::make_shared<Tracking>(); }).get();
-  // All the closures below share this value with the node: copying the
-  // key's closures into each of them would cost more than the key itself.
-  const auto self = context.shared(*this);
+  // The closures below reach this value through the node's state: copying
+  // the key's closures into each of them would cost more than the key, and
+  // the button they make would be new at every evaluation.
+  const auto latest = context.stateMadeBy([] { return std::make_shared<Latest>(); }).get();
+  latest->gestures = context.shared(*this);
   // The key measures itself only when a gesture asks, so it needs no
   // geometry reader (which would build the button again after each layout).
-  return view.overlay(gestureButton(self, context.geometry(), tracking));
+  latest->geo = context.geometry();
+  // The timing defaults are read now, so a change shows at the next evaluation.
+  return view.overlay(ui::View(Button{
+      .latest = latest,
+      .tracking = tracking,
+      .inScrollView = isInScrollView,
+      .longPressDelay = GestureButtonDefaults::longPressDelay(),
+      .doubleTapTimeout = GestureButtonDefaults::doubleTapTimeout(),
+      .repeatDelay = GestureButtonDefaults::repeatDelay(),
+      .repeatTimer = RepeatGestureTimer::shared(),
+  }));
 }
 
-ui::View KeyboardButtonGestures::gestureButton(const std::shared_ptr<const KeyboardButtonGestures>& self,
-                                               const ui::GeometryProxy& geo,
-                                               const std::shared_ptr<Tracking>& tracking) {
-  const bool inScrollView = self->isInScrollView;
-  const ui::Binding<bool> pressed = self->isPressed;
-  // The timing defaults are read now, so a change shows at the next evaluation.
-  const auto longPressDelay = GestureButtonDefaults::longPressDelay();
-  const auto doubleTapTimeout = GestureButtonDefaults::doubleTapTimeout();
-  auto press = [self, geo] { self->handlePress(geo); };
-  auto releaseInside = [self, tracking] { self->handleReleaseInside(*tracking); };
-  auto releaseOutside = [self, geo, tracking] { self->handleReleaseOutside(geo, *tracking); };
-  auto longPress = [self, geo, tracking] { self->handleLongPress(geo, *tracking); };
-  auto doubleTap = [self] { self->perform(KeyboardGesture::doubleTap, self->doubleTapAction); };
-  auto repeat = [self] { self->perform(KeyboardGesture::repeatPress, self->repeatAction); };
-  auto drag = [self, tracking](const ui::DragValue& value) { self->handleDrag(value, *tracking); };
-  auto dragEnd = [self, tracking](const ui::DragValue& value) { self->handleDragEnd(value, *tracking); };
-  auto end = [self, tracking] { self->handleEnd(*tracking); };
+ui::View KeyboardButtonGestures::Button::body() const {
+  const auto latest = this->latest;
+  const auto tracking = this->tracking;
+  const ui::Binding<bool> pressed([latest] { return latest->gestures->isPressed.get(); },
+                                  [latest](bool value) { latest->gestures->isPressed.set(value); });
+  auto press = [latest] { latest->gestures->handlePress(latest->geo); };
+  auto releaseInside = [latest, tracking] {
+    if (!latest->removed) latest->gestures->handleReleaseInside(*tracking);
+  };
+  auto releaseOutside = [latest, tracking] {
+    if (!latest->removed) latest->gestures->handleReleaseOutside(latest->geo, *tracking);
+  };
+  auto longPress = [latest, tracking] { latest->gestures->handleLongPress(latest->geo, *tracking); };
+  auto doubleTap = [latest] {
+    latest->gestures->perform(KeyboardGesture::doubleTap, latest->gestures->doubleTapAction);
+  };
+  auto repeat = [latest] { latest->gestures->perform(KeyboardGesture::repeatPress, latest->gestures->repeatAction); };
+  auto drag = [latest, tracking](const ui::DragValue& value) { latest->gestures->handleDrag(value, *tracking); };
+  auto dragEnd = [latest, tracking](const ui::DragValue& value) { latest->gestures->handleDragEnd(value, *tracking); };
+  auto end = [latest, tracking] { latest->gestures->handleEnd(*tracking); };
 
+  const auto remove = [latest] { latest->removed = true; };
   if (inScrollView) {
     return ui::View(ScrollViewGestureButton{
         .isPressedBinding = pressed,
@@ -69,14 +99,14 @@ ui::View KeyboardButtonGestures::gestureButton(const std::shared_ptr<const Keybo
         .longPressAction = longPress,
         .doubleTapTimeout = doubleTapTimeout,
         .doubleTapAction = doubleTap,
-        .repeatTimer = RepeatGestureTimer::shared(),
+        .repeatTimer = repeatTimer,
         .repeatAction = repeat,
         .dragStartAction = {},
         .dragAction = drag,
         .dragEndAction = dragEnd,
         .endAction = end,
         .label = touchableLabel,
-    });
+    }).onDisappear(remove);
   }
   return ui::View(GestureButton{
       .isPressedBinding = pressed,
@@ -87,15 +117,15 @@ ui::View KeyboardButtonGestures::gestureButton(const std::shared_ptr<const Keybo
       .longPressAction = longPress,
       .doubleTapTimeout = doubleTapTimeout,
       .doubleTapAction = doubleTap,
-      .repeatDelay = GestureButtonDefaults::repeatDelay(),
-      .repeatTimer = RepeatGestureTimer::shared(),
+      .repeatDelay = repeatDelay,
+      .repeatTimer = repeatTimer,
       .repeatAction = repeat,
       .dragStartAction = {},
       .dragAction = drag,
       .dragEndAction = dragEnd,
       .endAction = end,
       .label = touchableLabel,
-  });
+  }).onDisappear(remove);
 }
 
 bool KeyboardButtonGestures::isWithinReleaseTolerance(platform::Point location, platform::Size size,

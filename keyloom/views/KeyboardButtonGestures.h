@@ -63,10 +63,19 @@ struct KeyboardButtonGestures {
   static bool isWithinReleaseTolerance(platform::Point location, platform::Size size, double tolerance);
 
  private:
-  // The gesture button over the key, its events bound to `self`.
-  static platform::ui::View gestureButton(const std::shared_ptr<const KeyboardButtonGestures>& self,
-                                          const platform::ui::GeometryProxy& geo,
-                                          const std::shared_ptr<Tracking>& tracking);
+  // What the gesture button's closures reach the key through: the key's
+  // latest value and frames. The button is then the same value whenever the
+  // key is evaluated again, and is kept with what it made.
+  struct Latest {
+    std::shared_ptr<const KeyboardButtonGestures> gestures;
+    platform::ui::GeometryProxy geo;
+    // The key left the screen (another took its place): a touch that
+    // outlives it ends without releasing it.
+    bool removed = false;
+  };
+  // The gesture button over the key, its events bound to the key's latest
+  // value.
+  struct Button;
   // Runs `closure`, or else hands `gesture` to the action handler.
   void perform(KeyboardGesture gesture, const Action& closure) const;
   void handlePress(const platform::ui::GeometryProxy& geo) const;

@@ -274,6 +274,28 @@ TEST(KeyboardButtonGestures, TimingDefaultsAreReadWhenTheKeyIsEvaluated) {
   EXPECT_EQ(f.gestures(), (Log{"longPress a"}));
 }
 
+// Evaluated again with another action (a letter in the other case), a key
+// keeps its gesture button as it is; the button's events go to the key as
+// it is now.
+TEST(KeyboardButtonGestures, AKeyGivenAnotherActionKeepsItsButtonAndUsesTheNewAction) {
+  Log log;
+  auto handler = std::make_shared<RecordingActionHandler>(log);
+  const auto key = [&handler](const char* letter) {
+    return keyboardGestures(ui::View(ui::Color::red()).frame(100, 40), KeyboardAction::character(letter), handler,
+                            nullptr, false, ui::Binding<bool>::constant(false));
+  };
+  ui::ViewHost host(key("a"));
+  host.layout(platform::Size{100, 40});
+  advance(1);
+  const auto button = host.findAllOfType<GestureButton>().at(0);
+  const std::size_t evaluations = button->evaluationCount();
+  host.setRootView(key("A"));
+  EXPECT_EQ(host.findAllOfType<GestureButton>().at(0), button);
+  EXPECT_EQ(button->evaluationCount(), evaluations) << "not evaluated again";
+  host.touches().tap({50, 20});
+  EXPECT_EQ(without(log, "drag"), (Log{"press A", "release A"}));
+}
+
 TEST(KeyboardButtonGestures, ClosureFormSkipsAbsentClosures) {
   Log log;
   ui::View key = keyboardButtonGestures(ui::View(ui::Color::red()).frame(100, 40), KeyboardAction::character("a"),

@@ -23,6 +23,18 @@ double SystemKeyboardButtonBody::borderLineWidth() const {
   return *style.borderSize();
 }
 
+bool SystemKeyboardButtonBody::operator==(const SystemKeyboardButtonBody& other) const {
+  return isPressed == other.isPressed && drawAlike(style, other.style);
+}
+
+bool SystemKeyboardButtonBody::drawAlike(const KeyboardButtonStyle& a, const KeyboardButtonStyle& b) {
+  // The shadow's part as SystemKeyboardButtonShadow compares it.
+  return a.backgroundColor() == b.backgroundColor() && a.cornerRadius() == b.cornerRadius() &&
+         a.borderColor() == b.borderColor() && a.borderSize() == b.borderSize() &&
+         a.pressedOverlayColor() == b.pressedOverlayColor() && a.shadowSize() == b.shadowSize() &&
+         a.shadowColor() == b.shadowColor();
+}
+
 ui::View SystemKeyboardButtonBody::body() const {
   const auto shape = ui::RoundedRectangle(cornerRadius(), ui::RoundedCornerStyle::continuous);
   // The background and the pressed overlay are filled in the rounded shape,

@@ -22,7 +22,12 @@ struct SystemKeyboardButtonBody {
   platform::ui::Color borderColor() const;
   double borderLineWidth() const;
 
-  bool operator==(const SystemKeyboardButtonBody&) const = default;
+  // Equal when they draw alike: the style's text colour and font are the
+  // content's, not the body's, so a letter's key in the other case keeps
+  // its body.
+  bool operator==(const SystemKeyboardButtonBody& other) const;
+  // Whether bodies of the two styles draw alike.
+  static bool drawAlike(const KeyboardButtonStyle& a, const KeyboardButtonStyle& b);
 
   platform::ui::View body() const;
 };

@@ -51,6 +51,35 @@ TEST(SystemKeyboardButtonBody, OverlayOnlyWhilePressedAndShadowBehind) {
   EXPECT_EQ(host.findAllOfType<SystemKeyboardButtonShadow>().size(), 1u);
 }
 
+// What the body draws makes it equal, not the text's colour and font.
+TEST(SystemKeyboardButtonBody, EqualWhenTheyDrawAlike) {
+  KeyboardButtonStyle key(Color::white(), Color::black(), KeyboardFont::system(26), 5, std::nullopt,
+                          KeyboardButtonShadowStyle(Color::black(), 1), std::nullopt);
+  const auto changed = [&key](auto change) {
+    KeyboardButtonStyle style = key;
+    change(style);
+    return style;
+  };
+  struct Case {
+    const char* name;
+    KeyboardButtonStyle style;
+    bool equal;
+  };
+  const std::vector<Case> cases = {
+      {"another font", changed([](auto& s) { s.setFont(KeyboardFont::system(20)); }), true},
+      {"another text colour", changed([](auto& s) { s.setForegroundColor(Color::red()); }), true},
+      {"another background", changed([](auto& s) { s.setBackgroundColor(Color::gray()); }), false},
+      {"other corners", changed([](auto& s) { s.setCornerRadius(8); }), false},
+      {"a border", changed([](auto& s) { s.setBorder(KeyboardButtonBorderStyle(Color::red(), 1)); }), false},
+      {"another shadow", changed([](auto& s) { s.setShadow(KeyboardButtonShadowStyle(Color::red(), 1)); }), false},
+      {"a pressed overlay", changed([](auto& s) { s.setPressedOverlayColor(Color::red()); }), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SystemKeyboardButtonBody(key, false) == SystemKeyboardButtonBody(c.style, false), c.equal) << c.name;
+  }
+  EXPECT_FALSE(SystemKeyboardButtonBody(key, false) == SystemKeyboardButtonBody(key, true)) << "pressed";
+}
+
 TEST(SystemKeyboardButtonStyle, AppliesColourAndFontOnlyWhenTheStyleHasThem) {
   auto count = [](const ui::View& view, const std::string& name) {
     ui::ViewHost host(view);

@@ -4,6 +4,7 @@
 
 #include "keyloom/layout/LocaleContextMenu.h"
 #include "keyloom/views/KeyboardButtonGestures.h"
+#include "keyloom/views/SystemKeyboardButtonBody.h"
 #include "keyloom/views/SystemKeyboardButtonStyle.h"
 #include "platform/ui/State.h"
 
@@ -48,6 +49,22 @@ bool SystemKeyboardButtonRowItem::hasLocaleMenu() const {
          keyboardContext->spaceLongPressBehavior.get() == SpaceLongPressBehavior::openLocaleContextMenu;
 }
 
+namespace {
+
+// The key's touch area: one shape for every key.
+const ui::AnyShape& keyShape() {
+  static const ui::AnyShape shape = ui::Rectangle();
+  return shape;
+}
+
+}  // namespace
+
+struct SystemKeyboardButtonRowItem::KeptBody {
+  KeyboardButtonStyle style;
+  bool isPressed = false;
+  std::optional<ui::View> view;
+};
+
 struct SystemKeyboardButtonRowItem::Key {
   SystemKeyboardButtonRowItem rowItem;
   ui::View body(ui::BodyContext& context) const { return rowItem.key(context); }
@@ -75,9 +92,14 @@ ui::View SystemKeyboardButtonRowItem::key(ui::BodyContext& context) const {
   } else {
     key = std::move(key).frame(ui::FlexibleFrame{.maxWidth = ui::infinity});
   }
-  key = systemKeyboardButtonStyle(std::move(key), keyStyle(item.action, *appearance, pressed), pressed)
-            .padding(item.insets)
-            .contentShape(ui::Rectangle());
+  const KeyboardButtonStyle style = keyStyle(item.action, *appearance, pressed);
+  // The body behind the key is made anew only when it would draw otherwise:
+  // a letter in the other case keeps the one it has, with its nodes.
+  const auto body = context.stateMadeBy([] { return std::make_shared<KeptBody>(); }).get();
+  if (!body->view || body->isPressed != pressed || !SystemKeyboardButtonBody::drawAlike(body->style, style)) {
+    *body = KeptBody{style, pressed, ui::View(SystemKeyboardButtonBody(style, pressed))};
+  }
+  key = systemKeyboardButtonStyle(std::move(key), style, *body->view).padding(item.insets).contentShape(keyShape());
   key = keyboardButtonGestures(std::move(key), item.action, actionHandler, calloutContext,
                                isPressed.binding(), false, 1.0);
   if (hasLocaleMenu()) {

@@ -65,6 +65,8 @@ struct SystemKeyboardButtonRowItem {
   // The key with its pressed state, so that the identity given to a key
   // with the locale menu covers that state too.
   struct Key;
+  // The last body made for the key, with the style and state it was made for.
+  struct KeptBody;
   platform::ui::View key(platform::ui::BodyContext& context) const;
 };
 

@@ -49,6 +49,11 @@ double SystemKeyboardButtonShadow::shadowCornerRadius() const {
   return style.cornerRadius().value_or(0);
 }
 
+bool SystemKeyboardButtonShadow::operator==(const SystemKeyboardButtonShadow& other) const {
+  return style.cornerRadius() == other.style.cornerRadius() && style.shadowSize() == other.style.shadowSize() &&
+         style.shadowColor() == other.style.shadowColor();
+}
+
 Path SystemKeyboardButtonShadow::maskPath(Rect rect, double shadowSize, double cornerRadius) {
   Path path;
   path.addRect(rect.insetBy(-shadowSize, -shadowSize));

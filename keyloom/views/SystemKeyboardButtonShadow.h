@@ -25,7 +25,8 @@ struct SystemKeyboardButtonShadow {
   // side plus the key's rounded rectangle, to be filled even-odd.
   static platform::ui::Path maskPath(platform::Rect rect, double shadowSize, double cornerRadius);
 
-  bool operator==(const SystemKeyboardButtonShadow&) const = default;
+  // Equal when they draw alike: only the corners and the shadow count.
+  bool operator==(const SystemKeyboardButtonShadow& other) const;
 
   platform::ui::View body() const;
 };

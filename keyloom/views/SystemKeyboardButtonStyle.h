@@ -10,5 +10,9 @@ namespace keyloom {
 // empty style leaves the inherited ones. The content keeps its size.
 platform::ui::View systemKeyboardButtonStyle(platform::ui::View content, const KeyboardButtonStyle& style,
                                              bool isPressed);
+// The same with the body made already: a SystemKeyboardButtonBody that draws
+// as the style's does.
+platform::ui::View systemKeyboardButtonStyle(platform::ui::View content, const KeyboardButtonStyle& style,
+                                             platform::ui::View body);
 
 }  // namespace keyloom

@@ -40,8 +40,10 @@ class BodyContext {
   State<std::invoke_result_t<Make>> stateMadeBy(Make make) {
     using T = std::invoke_result_t<Make>;
     std::size_t index = nextSlot_++;
-    if (auto slot = std::dynamic_pointer_cast<StateSlot<T>>(existingSlot(index))) {
-      return State<T>(slot);
+    // Asked at every evaluation of every view with state: the slot's exact
+    // type is checked, without a search of its bases.
+    if (auto slot = existingSlot(index); slot && typeid(*slot) == typeid(StateSlot<T>)) {
+      return State<T>(std::static_pointer_cast<StateSlot<T>>(std::move(slot)));
     }
     auto slot = makeShared<StateSlot<T>>(make());
     storeSlot(index, slot);

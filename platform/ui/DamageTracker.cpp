@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include <cairo.h>
 
@@ -212,51 +213,128 @@ Rect contentInk(const Node& node) {
   }
 }
 
+bool onlyMoves(const cairo_matrix_t& matrix) {
+  return matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0;
+}
+
 // How much `matrix` enlarges lengths at most.
 double enlargement(const cairo_matrix_t& matrix) {
-  if (matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0) return 1;
+  if (onlyMoves(matrix)) return 1;
   return std::max(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
 }
 
-bool drawsOwnContent(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::text:
-    case NodeKind::image:
-    case NodeKind::color:
-    case NodeKind::linearGradient:
-    case NodeKind::shape:
-    case NodeKind::divider:
-      return true;
-    default:
-      return false;
+bool isFiniteRect(Rect rect) {
+  return std::isfinite(rect.origin.x) && std::isfinite(rect.origin.y) && std::isfinite(rect.size.width) &&
+         std::isfinite(rect.size.height);
+}
+
+bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+  return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+}
+
+// The whole device pixels inside `rect` (screen points) at `scale`, a
+// little inside its edges, as the drawing library rounds them.
+Rect pixelsInside(Rect rect, double scale) {
+  if (rect.isNull()) return rect;
+  constexpr double rounding = 1.0 / 64;
+  const double x0 = std::ceil(rect.minX() * scale + rounding), x1 = std::floor(rect.maxX() * scale - rounding);
+  const double y0 = std::ceil(rect.minY() * scale + rounding), y1 = std::floor(rect.maxY() * scale - rounding);
+  if (!(x1 > x0 && y1 > y0)) return Rect::null();
+  return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool contains(Rect outer, Rect inner) {
+  return !outer.isNull() && outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
+         outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
+}
+
+Rect intersected(Rect a, std::optional<Rect> clip) {
+  if (!clip || a.isNull()) return a;
+  const double x0 = std::max(a.minX(), clip->minX()), y0 = std::max(a.minY(), clip->minY());
+  const double x1 = std::min(a.maxX(), clip->maxX()), y1 = std::min(a.maxY(), clip->maxY());
+  if (!(x1 > x0 && y1 > y0)) return Rect::null();
+  return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The opaque colour a fill covers its shape with, if it is one whose
+// covered part is known: colours, rectangles, rounded rectangles, capsules.
+// The corner radius of the shape goes in `radius`.
+std::optional<Rgba> opaqueFill(const Node& node, double& radius) {
+  std::optional<Color> color;
+  radius = 0;
+  if (node.kind() == NodeKind::color) {
+    color = node.content<ColorContent>()->color;
+  } else if (node.kind() == NodeKind::shape) {
+    const auto& shape = *node.content<ShapeContent>();
+    if (shape.drawing != ShapeDrawing::fill) return std::nullopt;
+    const Rect frame = node.contentFrame;
+    const std::type_info& type = typeid(shape.shape.shape());
+    if (type == typeid(RoundedRectangleShape)) {
+      const Size corner = static_cast<const RoundedRectangleShape&>(shape.shape.shape()).cornerSize();
+      radius = std::min({corner.width, corner.height, frame.size.width / 2, frame.size.height / 2});
+    } else if (type == typeid(CapsuleShape)) {
+      radius = std::min(frame.size.width, frame.size.height) / 2;
+    } else if (type != typeid(RectangleShape)) {
+      return std::nullopt;
+    }
+    radius = std::max(0.0, radius);
+    color = shape.color ? *shape.color : node.resolvedForegroundColor();
+  } else {
+    return std::nullopt;
   }
+  const Rgba rgba = color->resolved(node.colorScheme());
+  if (!(rgba.alpha >= 1)) return std::nullopt;
+  return rgba;
 }
 
 }  // namespace
 
-// What the ancestors do to a node's drawing: move or turn it, and spread it
-// by their shadows.
-struct DamageTracker::Walk {
-  cairo_matrix_t matrix;
-  double spread = 0;
+bool DamageTracker::Walk::sameEffects(const Walk& other) const {
+  return sameMatrix(matrix, other.matrix) && spread == other.spread && composed == other.composed &&
+         clipped == other.clipped && changed == other.changed && clip == other.clip;
+}
+
+// What a node's walk finds out about the node itself.
+struct DamageTracker::NodeVisit {
+  std::size_t index = 0;
+  const Record* old = nullptr;
+  bool sameNode = false;
+  Rect ink = Rect::null();
+  Rect own = Rect::null();
+  std::size_t order = 0;
+  std::size_t unitOwner = npos;
+  std::size_t unitBegin = 0;
+  bool glyphs = false;
+  double fontSize = 0;
+  std::optional<Rgba> coverColor;
+  Rect cover[2] = {Rect::null(), Rect::null()};
 };
 
+DamageTracker::DamageTracker() = default;
+DamageTracker::~DamageTracker() = default;
+
 void DamageTracker::beginFrame() {
+  // Whatever changes in a tree from now on is told apart from what this
+  // frame reads.
+  Node::beginNewVersion();
   // The slots of the frame before last are written over: their vectors
   // keep their room.
   std::swap(records_, previous_);
   previousCount_ = count_;
   count_ = 0;
   cursor_ = 0;
+  order_ = 0;
   damage_.clear();
+  staleDrawing_.clear();
   touching_.clear();
   shadowReach_ = 0;
   glyphReach_ = 0;
 }
 
-void DamageTracker::addTree(const Node& root, Point offset) {
+void DamageTracker::addTree(const Node& root, Point offset, std::optional<Rect> clip) {
   Walk walk;
   cairo_matrix_init_translate(&walk.matrix, offset.x, offset.y);
+  walk.clip = clip;
   visit(root, walk);
 }
 
@@ -267,90 +345,72 @@ void DamageTracker::reset() {
   previousCount_ = 0;
 }
 
-DamageTracker::Record* DamageTracker::previous(const Node& node) {
+std::size_t DamageTracker::previous(const Node& node) {
   // The trees keep their order between frames: the node is the next record,
   // or a little further when nodes came before it. A node not found near
   // there counts as new, and its old record as gone: both places damaged.
   constexpr std::size_t searched = 64;
   for (std::size_t i = cursor_; i < previousCount_ && i < cursor_ + searched; ++i) {
-    if (previous_[i].node.get() == &node && !previous_[i].seen) {
+    if (previous_[i]->node.get() == &node && !previous_[i]->seen) {
       cursor_ = i + 1;
-      return &previous_[i];
+      return i;
     }
   }
-  return nullptr;
+  return npos;
 }
 
 void DamageTracker::addDamage(Rect rect) {
   if (!rect.isNull() && !rect.isEmpty()) damage_.push_back(rect);
 }
 
+Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
+  // Swapped rather than copied: the slot given back holds a record of the
+  // frame before last, which nothing reads again.
+  const std::size_t count = previous_[old]->end - old;
+  const std::size_t index = count_;
+  const std::size_t orderBegin = previous_[old]->orderBegin;
+  const std::size_t orderCount = previous_[old]->orderEnd - orderBegin;
+  while (records_.size() < index + count) records_.push_back(std::make_unique<Record>());
+  for (std::size_t i = 0; i < count; ++i) {
+    std::swap(records_[index + i], previous_[old + i]);
+    previous_[old + i]->seen = true;
+    Record& record = *records_[index + i];
+    record.seen = false;
+    record.changed = false;
+    record.end = record.end - old + index;
+    record.order = record.order - orderBegin + order_;
+    record.orderBegin = record.orderBegin - orderBegin + order_;
+    record.orderEnd = record.orderEnd - orderBegin + order_;
+    if (walk.composed) {
+      record.unitOwner = walk.unitOwner;
+      record.unitBegin = walk.unitBegin;
+    } else if (record.unitOwner != npos) {
+      record.unitOwner = record.unitOwner - old + index;
+      record.unitBegin = record.unitBegin - orderBegin + order_;
+    }
+  }
+  count_ += count;
+  cursor_ = old + count;
+  order_ += orderCount;
+  const Record& root = *records_[index];
+  shadowReach_ = std::max(shadowReach_, root.subtreeShadowReach);
+  glyphReach_ = std::max(glyphReach_, root.subtreeGlyphReach);
+  return root.subtree;
+}
+
 Rect DamageTracker::visit(const Node& node, Walk& walk) {
-  const std::size_t index = count_++;
-  if (index == records_.size()) records_.emplace_back();
-  Record* old = previous(node);
+  const std::size_t found = previous(node);
+  Record* old = found == npos ? nullptr : previous_[found].get();
+  if (old && old->version == node.subtreeVersion() && old->entry.sameEffects(walk)) return takeOver(found, walk);
+  NodeVisit v;
+  v.index = count_++;
+  if (v.index == records_.size()) records_.push_back(std::make_unique<Record>());
   if (old) old->seen = true;
+  v.old = old;
 
-  // The node's modifiers, outermost first, as the renderer applies them.
-  Walk inner = walk;
-  const auto& modifiers = node.modifiers();
-  Rect subtree = Rect::null();
-  bool drawn = true;
-  for (std::size_t level = modifiers.size(); level-- > 0 && drawn;) {
-    const Modifier& m = modifiers[level];
-    if (m.as<Hidden>()) {
-      drawn = false;
-    } else if (auto* opacity = m.as<Opacity>()) {
-      drawn = opacity->value > 0;
-    } else if (m.layerContent() && !m.as<ContextMenu>()) {
-      if (auto layer = node.layer(level)) subtree = unite(subtree, visit(*layer, inner));
-    } else if (auto* shadow = m.as<Shadow>()) {
-      inner.spread += shadow->radius / 2 + std::abs(shadow->x) + std::abs(shadow->y);
-      shadowReach_ = std::max(shadowReach_, inner.spread * enlargement(inner.matrix));
-    } else if (auto* scale = m.as<ScaleEffect>()) {
-      if (scale->scale.width == 0 || scale->scale.height == 0) {
-        drawn = false;
-      } else {
-        const Rect frame = node.frameAt(level);
-        const double ax = frame.origin.x + frame.size.width * scale->anchor.x;
-        const double ay = frame.origin.y + frame.size.height * scale->anchor.y;
-        cairo_matrix_translate(&inner.matrix, ax, ay);
-        cairo_matrix_scale(&inner.matrix, scale->scale.width, scale->scale.height);
-        cairo_matrix_translate(&inner.matrix, -ax, -ay);
-      }
-    } else if (auto* rotation = m.as<Rotation3DEffect>()) {
-      // Any turn: the box around the frame turned any way, about its anchor.
-      const Rect frame = node.frameAt(level);
-      const double ax = frame.origin.x + frame.size.width * rotation->anchor.x;
-      const double ay = frame.origin.y + frame.size.height * rotation->anchor.y;
-      cairo_matrix_translate(&inner.matrix, ax, ay);
-      cairo_matrix_rotate(&inner.matrix, rotation->angle.radians());
-      cairo_matrix_translate(&inner.matrix, -ax, -ay);
-      inner.spread += std::hypot(frame.size.width, frame.size.height);
-    }
-  }
-  // The content's ink is measured again only when the node was evaluated
-  // again or moved.
+  // Compared with the last frame: its effects and frames, then its content.
   const bool framesAlike = old && sameFrames(old->frames, node);
-  const bool sameNode = framesAlike && old->evaluationCount == node.evaluationCount();
-  Rect ink = Rect::null();
-  if (drawn && drawsOwnContent(node.kind())) ink = sameNode && !old->ink.isNull() ? old->ink : contentInk(node);
-  const bool glyphs = drawn && (node.kind() == NodeKind::text || node.kind() == NodeKind::image);
-  // The font, like the ink, is read again only from a node evaluated again.
-  double fontSize = 0;
-  if (glyphs) {
-    fontSize = sameNode && old->fontSize > 0 ? old->fontSize : largestDrawnFontSize(node.resolvedFont().pointSize());
-    glyphReach_ = std::max(glyphReach_, 2 * fontSize * enlargement(inner.matrix));
-  }
-  const Rect own = transformed(inner.matrix, grown(ink, inner.spread));
-  subtree = unite(subtree, own);
-  if (drawn && (node.kind() == NodeKind::scrollView || !drawsOwnContent(node.kind()))) {
-    for (const auto& child : node.children()) {
-      if (child->role() == NodeRole::content) subtree = unite(subtree, visit(*child, inner));
-    }
-  }
-
-  // Compared with the last frame: its content, then its effects and frames.
+  v.sameNode = framesAlike && old->evaluationCount == node.evaluationCount();
   bool contentChanged = true;
   bool effectsChanged = true;
   if (old) {
@@ -364,15 +424,32 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
       contentChanged = !contentDrawsAlike(before.content, after.content, node.contentFrame);
     }
   }
-  if (!old) {
-    addDamage(own);
+
+  // The reaches of this subtree alone, kept with it for a frame that takes
+  // it over.
+  const double shadowReachBefore = shadowReach_, glyphReachBefore = glyphReach_;
+  shadowReach_ = 0;
+  glyphReach_ = 0;
+  const std::size_t orderBegin = order_;
+  Walk inner = walk;
+  // Everything below a node whose effects changed draws differently.
+  inner.changed = walk.changed || (old && effectsChanged);
+  const Rect subtree = visitLevel(node, node.modifiers().size(), inner, v);
+  const double subtreeShadowReach = shadowReach_, subtreeGlyphReach = glyphReach_;
+  shadowReach_ = std::max(shadowReachBefore, subtreeShadowReach);
+  glyphReach_ = std::max(glyphReachBefore, subtreeGlyphReach);
+
+  const bool changed = !old || walk.changed || effectsChanged || contentChanged || old->own != v.own;
+  if (!old || walk.changed) {
+    addDamage(v.own);
   } else if (effectsChanged) {
     addDamage(unite(old->subtree, subtree));
-  } else if (contentChanged || old->own != own) {
-    addDamage(unite(old->own, own));
+  } else if (contentChanged || old->own != v.own) {
+    addDamage(unite(old->own, v.own));
   }
+  if (old && changed) staleDrawing_.push_back(old->own);
 
-  Record& record = records_[index];
+  Record& record = *records_[v.index];
   // A slot that held this node at the same evaluation holds its view already.
   if (record.node.get() != &node || record.evaluationCount != node.evaluationCount()) {
     record.node = node.shared_from_this();
@@ -380,21 +457,130 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
     record.environment = node.environment();
     record.evaluationCount = node.evaluationCount();
   }
+  record.version = node.subtreeVersion();
+  record.entry = walk;
   record.frames.clear();
   record.frames.push_back(node.contentFrame);
   record.frames.insert(record.frames.end(), node.levelFrames.begin(), node.levelFrames.end());
-  record.ink = ink;
-  record.glyphs = glyphs;
-  record.fontSize = fontSize;
-  record.own = own;
+  record.ink = v.ink;
+  record.own = v.own;
   record.subtree = subtree;
+  record.end = count_;
+  record.order = v.order;
+  record.orderBegin = orderBegin;
+  record.orderEnd = order_;
+  record.unitOwner = v.unitOwner;
+  record.unitBegin = v.unitBegin;
+  record.subtreeShadowReach = subtreeShadowReach;
+  record.subtreeGlyphReach = subtreeGlyphReach;
   record.seen = false;
+  record.changed = changed;
+  record.glyphs = v.glyphs;
+  record.fontSize = v.fontSize;
+  record.coverColor = v.coverColor;
+  record.cover[0] = v.cover[0];
+  record.cover[1] = v.cover[1];
+  return subtree;
+}
+
+Rect DamageTracker::visitLevel(const Node& node, std::size_t level, Walk& walk, NodeVisit& v) {
+  if (level == 0) return visitContent(node, walk, v);
+  const Modifier& m = node.modifiers()[level - 1];
+  const Rect frame = node.frameAt(level - 1);
+  if (!isFiniteRect(frame) || m.as<Hidden>()) return Rect::null();
+  Walk inner = walk;
+  if (drawsComposed(node, level)) {
+    // Drawn on a surface of its own first: the outermost such surface is
+    // drawn all at once, wherever its parts are.
+    if (!walk.composed) {
+      inner.unitOwner = v.index;
+      inner.unitBegin = order_;
+    }
+    inner.composed = true;
+  }
+  if (auto* opacity = m.as<Opacity>()) {
+    if (!(opacity->value > 0)) return Rect::null();  // drawn at no opacity, nor at one that is no number
+  } else if (auto* shadow = m.as<Shadow>()) {
+    inner.spread += shadow->radius / 2 + std::abs(shadow->x) + std::abs(shadow->y);
+    shadowReach_ = std::max(shadowReach_, inner.spread * enlargement(inner.matrix));
+  } else if (auto* scale = m.as<ScaleEffect>()) {
+    if (scale->scale.width == 0 || scale->scale.height == 0) return Rect::null();
+    const double ax = frame.origin.x + frame.size.width * scale->anchor.x;
+    const double ay = frame.origin.y + frame.size.height * scale->anchor.y;
+    cairo_matrix_translate(&inner.matrix, ax, ay);
+    cairo_matrix_scale(&inner.matrix, scale->scale.width, scale->scale.height);
+    cairo_matrix_translate(&inner.matrix, -ax, -ay);
+  } else if (auto* rotation = m.as<Rotation3DEffect>()) {
+    // Any turn: the box around the frame turned any way, about its anchor.
+    const double ax = frame.origin.x + frame.size.width * rotation->anchor.x;
+    const double ay = frame.origin.y + frame.size.height * rotation->anchor.y;
+    cairo_matrix_translate(&inner.matrix, ax, ay);
+    cairo_matrix_rotate(&inner.matrix, rotation->angle.radians());
+    cairo_matrix_translate(&inner.matrix, -ax, -ay);
+    inner.spread += std::hypot(frame.size.width, frame.size.height);
+  } else if (m.as<ClipShape>() || m.as<CornerRadius>() || m.as<Clipped>()) {
+    inner.clipped = true;
+  }
+  // The layers in the order the renderer draws them: a background before
+  // what it is behind, an overlay or a mask after.
+  const bool layered = m.layerContent() && !m.as<ContextMenu>();
+  const bool behind = layered && m.as<Background>();
+  Rect subtree = Rect::null();
+  if (behind) {
+    if (auto layer = node.layer(level - 1)) subtree = unite(subtree, visit(*layer, inner));
+  }
+  subtree = unite(subtree, visitLevel(node, level - 1, inner, v));
+  if (layered && !behind) {
+    if (auto layer = node.layer(level - 1)) subtree = unite(subtree, visit(*layer, inner));
+  }
+  return subtree;
+}
+
+Rect DamageTracker::visitContent(const Node& node, Walk& walk, NodeVisit& v) {
+  v.order = order_++;
+  if (walk.composed) {
+    v.unitOwner = walk.unitOwner;
+    v.unitBegin = walk.unitBegin;
+  }
+  if (!isFiniteRect(node.contentFrame)) return Rect::null();
+  // The content's ink is measured again only when the node was evaluated
+  // again or moved.
+  const Record* old = v.old;
+  if (drawsOwnContent(node.kind())) v.ink = v.sameNode && !old->ink.isNull() ? old->ink : contentInk(node);
+  v.glyphs = node.kind() == NodeKind::text || node.kind() == NodeKind::image;
+  // The font, like the ink, is read again only from a node evaluated again.
+  if (v.glyphs) {
+    v.fontSize =
+        v.sameNode && old->fontSize > 0 ? old->fontSize : largestDrawnFontSize(node.resolvedFont().pointSize());
+    glyphReach_ = std::max(glyphReach_, 2 * v.fontSize * enlargement(walk.matrix));
+  }
+  v.own = transformed(walk.matrix, grown(v.ink, walk.spread));
+  double radius = 0;
+  if (!walk.composed && !walk.clipped && onlyMoves(walk.matrix)) {
+    if (auto color = opaqueFill(node, radius)) {
+      // Covered whole but in its corners.
+      const Rect frame = node.contentFrame.offsetBy(walk.matrix.x0, walk.matrix.y0);
+      v.coverColor = color;
+      v.cover[0] = intersected(frame.insetBy(0, radius), walk.clip);
+      v.cover[1] = intersected(frame.insetBy(radius, 0), walk.clip);
+    }
+  }
+  Rect subtree = v.own;
+  if (node.kind() == NodeKind::scrollView || !drawsOwnContent(node.kind())) {
+    Walk inner = walk;
+    if (node.kind() == NodeKind::scrollView) inner.clipped = true;
+    for (const auto& child : node.children()) {
+      if (child->role() == NodeRole::content) subtree = unite(subtree, visit(*child, inner));
+    }
+  }
   return subtree;
 }
 
 void DamageTracker::endFrame() {
   for (std::size_t i = 0; i < previousCount_; ++i) {
-    if (!previous_[i].seen) addDamage(previous_[i].own);
+    if (previous_[i]->seen) continue;
+    addDamage(previous_[i]->own);
+    staleDrawing_.push_back(previous_[i]->own);
   }
   // Nothing older than the last frame is held.
   records_.resize(count_);
@@ -402,18 +588,92 @@ void DamageTracker::endFrame() {
 
 Rect DamageTracker::withGlyphsReaching(Rect area) const {
   Rect result = area;
-  for (std::size_t i = 0; i < count_; ++i) {
-    if (records_[i].glyphs && overlap(area, records_[i].own)) result = unite(result, records_[i].own);
+  for (std::size_t i = 0; i < count_;) {
+    const Record& record = *records_[i];
+    if (!overlap(area, record.subtree)) {
+      i = record.end;
+      continue;
+    }
+    if (record.glyphs && overlap(area, record.own)) result = unite(result, record.own);
+    ++i;
   }
   return result;
 }
 
-void DamageTracker::selectNodesDrawingInto(Rect area) {
+void DamageTracker::selectNodesDrawingInto(Rect area, const RepaintStart& start) {
   touching_.clear();
-  for (std::size_t i = 0; i < count_; ++i) {
-    const Record& record = records_[i];
-    if (overlap(area, record.subtree)) touching_.insert(record.node.get());
+  for (std::size_t i = 0; i < count_;) {
+    const Record& record = *records_[i];
+    if (!overlap(area, record.subtree) || record.orderEnd <= start.order) {
+      i = record.end;
+      continue;
+    }
+    touching_.insert(record.node.get());
+    ++i;
   }
+}
+
+const DamageTracker::Record* DamageTracker::coveringFill(Rect pixels, double scale) const {
+  const Rect area(pixels.origin.x / scale, pixels.origin.y / scale, pixels.size.width / scale,
+                  pixels.size.height / scale);
+  const Record* last = nullptr;
+  for (std::size_t i = 0; i < count_;) {
+    const Record& record = *records_[i];
+    if (!overlap(area, record.subtree)) {
+      i = record.end;
+      continue;
+    }
+    if (record.coverColor && (!last || record.order > last->order) &&
+        (contains(pixelsInside(record.cover[0], scale), pixels) ||
+         contains(pixelsInside(record.cover[1], scale), pixels))) {
+      last = &record;
+    }
+    ++i;
+  }
+  return last;
+}
+
+RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
+  const Rect area(pixels.origin.x / scale, pixels.origin.y / scale, pixels.size.width / scale,
+                  pixels.size.height / scale);
+  const Record* fill = coveringFill(pixels, scale);
+  // Over the last frame: nothing drawn there then may have changed since,
+  // and everything drawn there from the first change on must be new.
+  bool overLastFrame = std::none_of(staleDrawing_.begin(), staleDrawing_.end(),
+                                    [&area](Rect stale) { return overlap(area, stale); });
+  std::size_t first = npos;
+  const Record* start = nullptr;
+  for (std::size_t i = 0; overLastFrame && i < count_;) {
+    const Record& record = *records_[i];
+    if (!overlap(area, record.subtree)) {
+      i = record.end;
+      continue;
+    }
+    if (record.changed && overlap(area, record.own)) {
+      // A change inside a composed surface draws all of it again.
+      const bool composed = record.unitOwner != npos;
+      const std::size_t order = composed ? record.unitBegin : record.order;
+      if (order < first) {
+        first = order;
+        start = composed ? records_[record.unitOwner].get() : &record;
+      }
+    }
+    ++i;
+  }
+  for (std::size_t i = 0; overLastFrame && start && i < count_;) {
+    const Record& record = *records_[i];
+    if (!overlap(area, record.subtree)) {
+      i = record.end;
+      continue;
+    }
+    if (!record.changed && record.order >= first && overlap(area, record.own)) overLastFrame = false;
+    ++i;
+  }
+  if (overLastFrame && (!fill || !start || first > fill->order)) {
+    return {RepaintStart::Base::lastFrame, start ? start->node.get() : nullptr, {}, start ? first : 0};
+  }
+  if (fill) return {RepaintStart::Base::color, fill->node.get(), *fill->coverColor, fill->order};
+  return {};
 }
 
 }  // namespace platform::ui

@@ -1,34 +1,67 @@
 #pragma once
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/foundation/Geometry.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
 
+// Where a repaint of a part of the screen may begin instead of the first
+// thing drawn, and what lies under it there before it is drawn.
+struct RepaintStart {
+  enum class Base {
+    blank,      // nothing: everything drawn into the part is drawn
+    lastFrame,  // the last frame's pixels: only what changed there, and
+                // what is drawn after it, is drawn over them
+    color,      // `color` everywhere: `node` covers the part with it, so
+                // only what is drawn after its content is drawn
+  };
+  Base base = Base::blank;
+  // Drawn from (lastFrame) or after (color); null with lastFrame: nothing
+  // needs drawing.
+  const Node* node = nullptr;
+  Rgba color;
+  // Where in the tracker's drawing order it begins: whatever ends before
+  // needs no drawing.
+  std::size_t order = 0;
+};
+
 // Finds what changed in the drawing of laid-out trees since the last frame,
-// so a frame repaints only there. Each frame the trees are walked in order:
-// a node the tree has not evaluated again since it was last drawn, placed
-// in the same frames, draws as before; an evaluated one is compared with the
-// view it drew last time, for what the renderer reads. A node whose own
-// drawing changed damages where it drew and where it draws now (with its
-// ancestors' shadows and transforms); one whose effects or frames changed
-// damages its whole subtree, old and new; a node that left damages where it
-// was. Rectangles are in screen points.
+// so a frame repaints only there. Each frame the trees are walked in drawing
+// order: a subtree whose version (Node::subtreeVersion) and ancestors'
+// effects are as they were is taken over from the last frame whole; in the
+// rest, a node the tree has not evaluated again since it was last drawn,
+// placed in the same frames, draws as before, and an evaluated one is
+// compared with the view it drew last time, for what the renderer reads. A
+// node whose own drawing changed damages where it drew and where it draws
+// now (with its ancestors' shadows and transforms); one whose effects or
+// frames changed damages its whole subtree, old and new; a node that left
+// damages where it was. Rectangles are in screen points.
 class DamageTracker {
  public:
+  DamageTracker();
+  ~DamageTracker();
+  DamageTracker(const DamageTracker&) = delete;
+  DamageTracker& operator=(const DamageTracker&) = delete;
+
   // Starts a frame; trees are then added in drawing order.
   void beginFrame();
-  // `root` drawn moved by `offset` (its tree's coordinates to the screen's).
-  void addTree(const Node& root, Point offset);
+  // `root` drawn moved by `offset` (its tree's coordinates to the screen's),
+  // cut to `clip` (screen points) when given.
+  void addTree(const Node& root, Point offset, std::optional<Rect> clip = std::nullopt);
   // Adds where the nodes that left since the last frame drew.
   void endFrame();
   // Picks the nodes that draw into `area` (a part of what is repainted: the
-  // damage and more), for needsDrawing.
-  void selectNodesDrawingInto(Rect area);
+  // damage and more), for needsDrawing; from `start` on, when given.
+  void selectNodesDrawingInto(Rect area, const RepaintStart& start = {});
 
   // Forgets the last frame: the next one damages everything it draws.
   void reset();
@@ -45,32 +78,87 @@ class DamageTracker {
   // Whether `node` or anything inside it draws into the selected area.
   bool needsDrawing(const Node& node) const { return touching_.count(&node) > 0; }
 
+  // Where a repaint of the device pixels `pixels` (whole ones, the screen
+  // drawn at `scale` pixels a point) may begin, after this frame's walk:
+  // over the last frame where everything drawn there from some node on
+  // changed and nothing that changed was drawn there before; on the colour
+  // of an opaque fill that covers every pixel of it; else from the start.
+  RepaintStart repaintStart(Rect pixels, double scale) const;
+
  private:
+  // What the ancestors do to a node's drawing.
+  struct Walk {
+    cairo_matrix_t matrix;  // moves or turns it
+    double spread = 0;      // spreads it, by their shadows
+    bool composed = false;  // drawn on a surface of its own first
+    bool clipped = false;
+    bool changed = false;   // an ancestor's effects or frames changed
+    std::optional<Rect> clip;  // the tree's, in screen points
+    // The outermost composition it is inside: its owner's record and the
+    // drawing order where it begins.
+    std::size_t unitOwner = 0;
+    std::size_t unitBegin = 0;
+
+    bool sameEffects(const Walk& other) const;
+  };
   struct Record {
     std::shared_ptr<const Node> node;  // keeps the address from being reused
     View view;
     EnvironmentValues environment;
     std::size_t evaluationCount = 0;
-    std::vector<Rect> frames;  // contentFrame, then each level's
-    Rect ink = Rect::null();   // where its content draws, in its own coordinates
-    Rect own = Rect::null();   // what the node itself draws
+    std::uint64_t version = 0;  // the node's subtree version when walked
+    Walk entry;                 // its ancestors' effects
+    std::vector<Rect> frames;   // contentFrame, then each level's
+    Rect ink = Rect::null();    // where its content draws, in its own coordinates
+    Rect own = Rect::null();    // what the node itself draws
     Rect subtree = Rect::null();  // with its layers and children
+    std::size_t end = 0;        // one past the last record of its subtree
+    // Drawing order: of its content, and where its subtree's begins and ends.
+    std::size_t order = 0;
+    std::size_t orderBegin = 0;
+    std::size_t orderEnd = 0;
+    // The outermost composition holding its content: the owner's record and
+    // where in drawing order it begins (none: unitOwner == npos).
+    std::size_t unitOwner = npos;
+    std::size_t unitBegin = 0;
+    double subtreeShadowReach = 0;
+    double subtreeGlyphReach = 0;
     bool seen = false;
-    bool glyphs = false;  // draws text or a symbol
-    double fontSize = 0;  // of its text or symbol
+    bool changed = false;  // draws differently than in the last frame, or is new
+    bool glyphs = false;   // draws text or a symbol
+    double fontSize = 0;   // of its text or symbol
+    // An opaque fill, not composed, clipped or turned: the screen rectangles
+    // its colour covers whole (up to the edges' pixels).
+    std::optional<Rgba> coverColor;
+    Rect cover[2] = {Rect::null(), Rect::null()};
   };
-  struct Walk;
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  struct NodeVisit;
 
   Rect visit(const Node& node, Walk& walk);
-  Record* previous(const Node& node);
+  // The levels of `node` below `level`, as the renderer draws them.
+  Rect visitLevel(const Node& node, std::size_t level, Walk& walk, NodeVisit& v);
+  Rect visitContent(const Node& node, Walk& walk, NodeVisit& v);
+  // Takes the subtree of the last frame's record `old` over as it was.
+  Rect takeOver(std::size_t old, const Walk& walk);
+  // The last frame's record of `node`, or npos.
+  std::size_t previous(const Node& node);
   void addDamage(Rect rect);
+  // Whether an opaque fill of this frame covers every pixel of `pixels`:
+  // the last one drawn that does.
+  const Record* coveringFill(Rect pixels, double scale) const;
 
-  std::vector<Record> records_;   // this frame's, in walk order: the first count_
-  std::vector<Record> previous_;  // the last frame's: the first previousCount_
+  // Held apart, so that a subtree taken over moves by its pointers.
+  std::vector<std::unique_ptr<Record>> records_;   // this frame's, in walk order: the first count_
+  std::vector<std::unique_ptr<Record>> previous_;  // the last frame's: the first previousCount_
   std::size_t count_ = 0;
   std::size_t previousCount_ = 0;
   std::size_t cursor_ = 0;
+  std::size_t order_ = 0;
   std::vector<Rect> damage_;
+  // Where the last frame's nodes drew that draw differently now, or left.
+  std::vector<Rect> staleDrawing_;
   std::unordered_set<const Node*> touching_;
   double shadowReach_ = 0;
   double glyphReach_ = 0;

@@ -193,5 +193,115 @@ TEST(DamageTracker, OnlyTheNodesDrawingIntoTheAreaAreDrawn) {
   EXPECT_FALSE(tracker.needsDrawing(*texts[4]));
 }
 
+
+// A key kept as it is while equal: its subtree is not evaluated again.
+struct Key {
+  std::string text;
+  Color fill = Color::white();
+  double width = 30;
+  bool operator==(const Key&) const = default;
+  View body() const {
+    return Text(text).frame(width, 30).background(RoundedRectangle(4).fill(fill)).padding(5);
+  }
+};
+
+View keysView(const std::vector<Key>& keys, bool marked = false) {
+  std::vector<View> views(keys.begin(), keys.end());
+  views.push_back(Spacer());
+  return HStack(VerticalAlignment::center, 0, views)
+      .frame(300, 40, Alignment::leading())
+      .overlay(marked ? View(Color::red()).frame(10, 10) : View(), Alignment::topLeading());
+}
+
+// Frames drawn one after the other in one host, the tree's root replaced by
+// each view in turn; the tracker as it is after the last.
+struct Frames {
+  ViewHost host{View()};
+  DamageTracker tracker;
+
+  void draw(View view) {
+    host.setRootView(std::move(view));
+    host.layout(Size{300, 40});
+    tracker.beginFrame();
+    tracker.addTree(*host.root(), Point{});
+    tracker.endFrame();
+  }
+  Rect textArea(const std::string& text) const {
+    const auto node = host.findText(text);
+    return node ? node->frame : Rect::null();
+  }
+};
+
+TEST(DamageTracker, WhatWasLeftAloneIsTakenOverAndItsLaterChangesFound) {
+  const std::vector<Key> keys = {{"a"}, {"b"}, {"c"}, {"d"}};
+  Frames frames;
+  frames.draw(keysView(keys));
+  struct Step {
+    const char* name;
+    std::vector<Key> keys;
+    std::vector<std::string> damaged;  // the texts drawn where damaged, before or after
+    std::vector<std::string> untouched;
+  };
+  const std::vector<Step> steps = {
+      {"nothing", keys, {}, {"a", "b", "c", "d"}},
+      {"one key's colour", {{"a"}, {"b", Color::gray()}, {"c"}, {"d"}}, {"b"}, {"a", "c", "d"}},
+      {"a key left alone last time", {{"a"}, {"b", Color::gray()}, {"c"}, {"e"}}, {"e"}, {"a", "b", "c"}},
+      {"a wider key moves those after it", {{"a"}, {"b", Color::gray(), 60}, {"c"}, {"e"}}, {"b", "c", "e"}, {"a"}},
+  };
+  for (const auto& step : steps) {
+    frames.draw(keysView(step.keys));
+    const auto& damage = frames.tracker.damage();
+    for (const auto& text : step.damaged) EXPECT_TRUE(overlaps(damage, frames.textArea(text))) << step.name << ": " << text;
+    for (const auto& text : step.untouched) {
+      EXPECT_FALSE(overlaps(damage, frames.textArea(text))) << step.name << ": " << text;
+    }
+  }
+}
+
+TEST(DamageTracker, ARepaintBeginsWhereNothingUnderItChanged) {
+  using Base = RepaintStart::Base;
+  struct Case {
+    const char* name;
+    View before;
+    View after;
+    Rect pixels;  // the part repainted
+    Base base;
+    const char* firstDrawn;  // the text whose key's fill is first, "mark" for the red mark, "" for none
+  };
+  const std::vector<Key> keys = {{"a"}, {"b"}, {"c"}};
+  const Rect mark(0, 0, 10, 10);
+  const Rect middleOfB(50, 14, 20, 12);
+  const std::vector<Case> cases = {
+      {"a mark laid over what was there", keysView(keys), keysView(keys, true), mark, Base::lastFrame, "mark"},
+      {"nothing there changed", keysView(keys), keysView(keys, true), Rect(200, 10, 10, 10), Base::lastFrame, ""},
+      {"a mark taken away", keysView(keys, true), keysView(keys), mark, Base::blank, ""},
+      {"a text changed on an opaque key", keysView(keys), keysView({{"a"}, {"x"}, {"c"}}), middleOfB, Base::color,
+       "x"},
+      {"a text changed on a clear key", keysView({{"a"}, {"b", Color::clear()}}),
+       keysView({{"a"}, {"x", Color::clear()}}), middleOfB, Base::blank, ""},
+  };
+  for (const auto& c : cases) {
+    Frames frames;
+    frames.draw(c.before);
+    frames.draw(c.after);
+    const RepaintStart start = frames.tracker.repaintStart(c.pixels, 1);
+    EXPECT_EQ(start.base, c.base) << c.name;
+    const std::string first = c.firstDrawn;
+    if (first.empty()) {
+      EXPECT_EQ(start.node, nullptr) << c.name;
+    } else if (first == "mark") {
+      ASSERT_NE(start.node, nullptr) << c.name;
+      EXPECT_EQ(start.node->kind(), NodeKind::color) << c.name;
+      EXPECT_EQ(start.node->frame, Rect(0, 0, 10, 10)) << c.name;
+    } else {
+      // The key's fill, behind the text.
+      ASSERT_NE(start.node, nullptr) << c.name;
+      EXPECT_EQ(start.node->kind(), NodeKind::shape) << c.name;
+      EXPECT_TRUE(overlaps({start.node->frame}, frames.textArea(first))) << c.name;
+      EXPECT_EQ(start.color, (Rgba{1, 1, 1, 1})) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::ui

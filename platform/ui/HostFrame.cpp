@@ -45,6 +45,26 @@ void merge(std::vector<PixelRect>& rects) {
   }
 }
 
+// Copies `rect` (frame pixels) from `from`, whose first row is frame row
+// `fromTop`, to `to`, whose first row is frame row `toTop`.
+void copyRows(cairo_surface_t* from, int fromTop, cairo_surface_t* to, int toTop, const PixelRect& rect) {
+  const unsigned char* source = cairo_image_surface_get_data(from);
+  const int sourceStride = cairo_image_surface_get_stride(from);
+  unsigned char* target = cairo_image_surface_get_data(to);
+  const int targetStride = cairo_image_surface_get_stride(to);
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    std::memcpy(target + static_cast<std::ptrdiff_t>(y - toTop) * targetStride + 4 * rect.x,
+                source + static_cast<std::ptrdiff_t>(y - fromTop) * sourceStride + 4 * rect.x,
+                4 * static_cast<std::size_t>(rect.width));
+  }
+}
+
+bool inTree(const Node& node, const Node& root) {
+  const Node* top = &node;
+  while (top->parent()) top = top->parent();
+  return top == &root;
+}
+
 }  // namespace
 
 HostFrame::HostFrame(double scale) : scale_(scale) {}
@@ -92,7 +112,9 @@ std::vector<PixelRect> HostFrame::pixelRects(const std::vector<Rect>& damage) co
 }
 
 void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>& trees, Renderer& renderer,
-                        const PixelRect& rect, int margin) {
+                        const PixelRect& rect, int margin, const RepaintStart& start) {
+  // Nothing drawn there changed: the last frame holds it already.
+  if (start.base == RepaintStart::Base::lastFrame && !start.node) return;
   // Drawn apart with room around it, without a clip: Cairo rounds
   // differently under one, and sizes the groups of shadows by it, which
   // would lose what casts a shadow from outside the rectangle. The rows are
@@ -127,27 +149,33 @@ void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>
   cairo_surface_flush(part);
   cairo_surface_set_device_offset(part, 0, -top);
   cairo_t* cr = cairo_create(part);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
-  cairo_fill(cr);
+  // What lies under the first thing drawn: the screen's white, the last
+  // frame or the colour of an opaque fill over all of the rectangle.
+  if (start.base == RepaintStart::Base::lastFrame) {
+    copyRows(surface_, 0, part, top, rect);
+    // Not blank any more: the drawing library paints over a surface it
+    // thinks blank as if nothing were under it.
+    cairo_surface_mark_dirty(part);
+  } else {
+    const Rgba color = start.base == RepaintStart::Base::color ? start.color : Rgba{1, 1, 1, 1};
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    cairo_fill(cr);
+  }
   // Only the rectangle is copied out, with what reaches into it from its
   // margin (shadows).
   const int readTop = std::max(0, rect.y - margin);
   const int readBottom = std::min(height, rect.y + rect.height + margin);
   renderer.setNeededPixels(Renderer::PixelBox{x0, readTop, x1 - x0, readBottom - readTop});
-  drawScreenPixels(host, *application_->root(), trees, renderer, &tracker_, scale_, needed, cr);
+  drawScreenPixels(host, *application_->root(), trees, renderer, &tracker_, scale_, needed, cr, start);
+  const bool reached = renderer.drawsNow();
+  renderer.setFirstDrawn(nullptr);
   cairo_destroy(cr);
+  // A first node the drawing never came to (it went elsewhere than the walk
+  // that chose it) leaves the rectangle to be drawn from the start.
+  if (!reached) return repaint(host, trees, renderer, rect, margin, RepaintStart{});
   cairo_surface_flush(part);
-
-  const unsigned char* from = cairo_image_surface_get_data(part);
-  const int fromStride = cairo_image_surface_get_stride(part);
-  unsigned char* to = cairo_image_surface_get_data(surface_);
-  const int toStride = cairo_image_surface_get_stride(surface_);
-  for (int y = rect.y; y < rect.y + rect.height; ++y) {
-    std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toStride + 4 * rect.x,
-                from + static_cast<std::ptrdiff_t>(y - top) * fromStride + 4 * rect.x,
-                4 * static_cast<std::size_t>(rect.width));
-  }
+  copyRows(part, top, surface_, 0, rect);
   cairo_surface_mark_dirty_rectangle(surface_, rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -176,7 +204,7 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
 
   tracker_.beginFrame();
   tracker_.addTree(*application_->root(), Point{});
-  for (const auto& tree : trees) tracker_.addTree(*tree.root, tree.offset);
+  for (const auto& tree : trees) tracker_.addTree(*tree.root, tree.offset, tree.frame);
   tracker_.endFrame();
 
   const int width = cairo_image_surface_get_width(surface_);
@@ -212,7 +240,19 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
     renderer.setGradientCache(&gradients_);
     renderer.setTextLayoutCache(&layouts_);
     const int margin = pixelMargin(tracker_.shadowReach(), scale_);
-    for (const auto& rect : repainted_) repaint(host, trees, renderer, rect, margin);
+    const std::vector<PixelRect> keyboard = host.isKeyboardVisible() ? pixelRects({host.keyboardFrame()})
+                                                                      : std::vector<PixelRect>{};
+    for (const auto& rect : repainted_) {
+      RepaintStart start = tracker_.repaintStart(Rect(rect.x, rect.y, rect.width, rect.height), scale_);
+      // The keyboard's backdrop is drawn after the application, and is no
+      // node: drawn over the last frame from the application on, it would
+      // be drawn twice.
+      if (start.base == RepaintStart::Base::lastFrame && start.node && !keyboard.empty() &&
+          touch(rect, keyboard.front()) && inTree(*start.node, *application_->root())) {
+        start = RepaintStart{};
+      }
+      repaint(host, trees, renderer, rect, margin, start);
+    }
   }
   unknownGlyphs_ = renderer.unknownGlyphs();
   cairo_surface_flush(surface_);

@@ -58,10 +58,10 @@ class HostFrame {
   };
 
   void prepareSurface(Rect screen);
-  // Draws `rect` of the frame anew; the pixels within `margin` around it
-  // are drawn too, for what reaches into it from there.
+  // Draws `rect` of the frame anew from `start`; the pixels within `margin`
+  // around it are drawn too, for what reaches into it from there.
   void repaint(const SimulatedHost& host, const std::vector<PlacedTree>& trees, Renderer& renderer,
-               const PixelRect& rect, int margin);
+               const PixelRect& rect, int margin, const RepaintStart& start);
   std::vector<PixelRect> pixelRects(const std::vector<Rect>& damage) const;
 
   double scale_;

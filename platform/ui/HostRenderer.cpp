@@ -172,10 +172,12 @@ void drawScreen(const SimulatedHost& host, const Node& application, const std::v
   if (!host.isKeyboardVisible()) return;
   const Rect keyboard = host.keyboardFrame();
   // The platform's keyboard backdrop, under whatever the keyboard draws.
-  if (host.configuration().userInterfaceStyle == UserInterfaceStyle::dark) cairo_set_source_rgb(cr, 0.17, 0.17, 0.17);
-  else cairo_set_source_rgb(cr, 0.82, 0.83, 0.85);
-  pixelRectanglePath(cr, keyboard);
-  cairo_fill(cr);
+  if (renderer.drawsNow()) {
+    if (host.configuration().userInterfaceStyle == UserInterfaceStyle::dark) cairo_set_source_rgb(cr, 0.17, 0.17, 0.17);
+    else cairo_set_source_rgb(cr, 0.82, 0.83, 0.85);
+    pixelRectanglePath(cr, keyboard);
+    cairo_fill(cr);
+  }
   for (const auto& tree : trees) {
     // A tree laid out at no place draws nothing.
     Transformation moved;
@@ -191,12 +193,14 @@ void drawScreen(const SimulatedHost& host, const Node& application, const std::v
 }
 
 void drawScreenPixels(const SimulatedHost& host, const Node& application, const std::vector<PlacedTree>& trees,
-                      Renderer& renderer, DamageTracker* tracker, double scale, PixelRect needed, cairo_t* cr) {
+                      Renderer& renderer, DamageTracker* tracker, double scale, PixelRect needed, cairo_t* cr,
+                      const RepaintStart& start) {
   cairo_save(cr);
   if (tracker) {
     tracker->selectNodesDrawingInto(
-        Rect(needed.x / scale, needed.y / scale, needed.width / scale, needed.height / scale));
+        Rect(needed.x / scale, needed.y / scale, needed.width / scale, needed.height / scale), start);
   }
+  renderer.setFirstDrawn(start.node, start.base == RepaintStart::Base::color);
   cairo_scale(cr, scale, scale);
   renderer.setContext(cr);
   drawScreen(host, application, trees, renderer, cr);
@@ -236,7 +240,7 @@ RenderReport renderHost(const SimulatedHost& host, const std::vector<ShownViewHo
   DamageTracker tracker;
   tracker.beginFrame();
   tracker.addTree(*application->root(), Point{});
-  for (const auto& tree : trees) tracker.addTree(*tree.root, tree.offset);
+  for (const auto& tree : trees) tracker.addTree(*tree.root, tree.offset, tree.frame);
   tracker.endFrame();
 
   std::optional<Renderer> renderer;

@@ -56,9 +56,11 @@ void drawScreen(const SimulatedHost& host, const Node& application, const std::v
 // every pixel comes out as in the screen drawn in one piece, except within
 // `pixelMargin` of an edge of the surface that is not the screen's. With
 // `tracker`, only the nodes that draw into `needed` are drawn, each whole:
-// only the pixels of `needed` are then sure to come out so.
+// only the pixels of `needed` are then sure to come out so; and only from
+// `start` on (the surface holds what lies under it there).
 void drawScreenPixels(const SimulatedHost& host, const Node& application, const std::vector<PlacedTree>& trees,
-                      Renderer& renderer, DamageTracker* tracker, double scale, PixelRect needed, cairo_t* cr);
+                      Renderer& renderer, DamageTracker* tracker, double scale, PixelRect needed, cairo_t* cr,
+                      const RepaintStart& start = {});
 // How many pixels around a part of the screen must be drawn with it for its
 // own to come out right, for drawing that reaches `points` across its edge.
 int pixelMargin(double points, double scale);

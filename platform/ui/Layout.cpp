@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
+#include <type_traits>
+#include <variant>
 
 #include "platform/foundation/Text.h"
 #include "platform/ui/FontSize.h"
@@ -71,9 +74,25 @@ Rect aligned(Size size, Rect in, Alignment alignment) {
               size.height);
 }
 
+// The position of M among the modifiers' alternatives.
+template <class M, std::size_t I = 0>
+constexpr std::size_t modifierIndex() {
+  if constexpr (std::is_same_v<std::variant_alternative_t<I, ModifierValue>, M>) {
+    return I;
+  } else {
+    return modifierIndex<M, I + 1>();
+  }
+}
+
 bool affectsSize(const Modifier& m) {
-  return m.as<Padding>() || m.as<Frame>() || m.as<FlexibleFrame>() || m.as<Position>() ||
-         m.as<AspectRatio>();
+  // Asked of every level of every node measured: one test of the kind.
+  constexpr std::uint64_t sized = (std::uint64_t{1} << modifierIndex<Padding>()) |
+                                  (std::uint64_t{1} << modifierIndex<Frame>()) |
+                                  (std::uint64_t{1} << modifierIndex<FlexibleFrame>()) |
+                                  (std::uint64_t{1} << modifierIndex<Position>()) |
+                                  (std::uint64_t{1} << modifierIndex<AspectRatio>());
+  static_assert(std::variant_size_v<ModifierValue> <= 64);
+  return (sized >> m.value->index()) & 1;
 }
 
 // Clamps like a flexible frame: the upper bound wins over the lower one.
@@ -318,10 +337,17 @@ bool LayoutEngine::layoutInPlace(Node& node) {
   };
   const Node::MeasuredSizes before = node.measured_;
   bool sameAnswers = true;
-  for (const auto& entry : before) {
+  // Frames that fix both lengths whatever they are offered (a key's width
+  // and height) answer as before when only what is inside them changed.
+  const bool follows = node.needsLayout_ || answersFollowContent(node);
+  for (std::size_t i = 0; follows && i < before.count; ++i) {
+    const auto& entry = before.entries[i];
     Item item{&node, {}, axisOf(entry.stackAxis)};
-    Size size = measure(item, 0, node.modifiers().size(), {decode(entry.width), decode(entry.height)});
-    if (size != entry.size) sameAnswers = false;
+    Size size = lengthsAt(item, node.modifiers().size(), {decode(entry.width), decode(entry.height)}, true, true);
+    if (size != entry.size) {
+      sameAnswers = false;
+      break;
+    }
   }
   // Otherwise whatever lays it out places it, once: a group's frames are
   // the union of every placement of its children in a pass.
@@ -329,10 +355,71 @@ bool LayoutEngine::layoutInPlace(Node& node) {
   const std::size_t wrappersBefore = placedWrappers_.size();
   Item item{&node, {}, axisOf(axisCode)};
   refresh(node);
+  // The answers it gave hold, so it keeps them.
+  if (node.measured_.empty()) node.measured_ = before;
   place(item, 0, node.modifiers().size(), rect);
   if (node.frame == oldFrame) return true;
   placedWrappers_.resize(wrappersBefore);
   return false;
+}
+
+namespace {
+// Whether a flexible frame's length comes from its child's for `proposed`.
+bool flexibleFollowsChild(std::optional<double> proposed, std::optional<double> minimum,
+                          std::optional<double> ideal, std::optional<double> maximum) {
+  return proposed ? !minimum || !maximum : !ideal;
+}
+}  // namespace
+
+bool LayoutEngine::answersFollowContent(const Node& node) {
+  bool width = true;
+  bool height = true;
+  const auto& modifiers = node.modifiers();
+  for (std::size_t level = modifiers.size(); level > 0 && (width || height); --level) {
+    const Modifier& m = modifiers[level - 1];
+    if (!affectsSize(m) || m.as<Padding>()) continue;
+    if (auto* frame = m.as<Frame>()) {
+      width = width && !frame->width;
+      height = height && !frame->height;
+    } else if (auto* flexible = m.as<FlexibleFrame>()) {
+      // Offered a length or not, a frame with all three bounds answers by them.
+      width = width && !(flexible->minWidth && flexible->idealWidth && flexible->maxWidth);
+      height = height && !(flexible->minHeight && flexible->idealHeight && flexible->maxHeight);
+    } else {
+      return true;  // positions and aspect ratios follow what is inside
+    }
+  }
+  return width || height;
+}
+
+Size LayoutEngine::lengthsAt(const Item& item, std::size_t level, ProposedSize p, bool width, bool height) {
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();
+  if (!width && !height) return Size{none, none};
+  const auto& modifiers = item.node->modifiers();
+  while (level > 0 && !affectsSize(modifiers[level - 1])) --level;
+  if (level == 0) return measure(item, 0, 0, p);
+  const Modifier& m = modifiers[level - 1];
+  if (auto* padding = m.as<Padding>()) {
+    Size child = lengthsAt(item, level - 1, inset(p, padding->insets), width, height);
+    return Size{child.width + padding->insets.horizontal(), child.height + padding->insets.vertical()};
+  }
+  if (auto* frame = m.as<Frame>()) {
+    Size child = lengthsAt(item, level - 1, {frame->width ? frame->width : p.width, frame->height ? frame->height : p.height},
+                           width && !frame->width, height && !frame->height);
+    return Size{frame->width.value_or(child.width), frame->height.value_or(child.height)};
+  }
+  if (auto* flexible = m.as<FlexibleFrame>()) {
+    Size child = lengthsAt(
+        item, level - 1,
+        {flexibleProposal(p.width, flexible->minWidth, flexible->idealWidth, flexible->maxWidth),
+         flexibleProposal(p.height, flexible->minHeight, flexible->idealHeight, flexible->maxHeight)},
+        width && flexibleFollowsChild(p.width, flexible->minWidth, flexible->idealWidth, flexible->maxWidth),
+        height && flexibleFollowsChild(p.height, flexible->minHeight, flexible->idealHeight, flexible->maxHeight));
+    return Size{flexibleResult(p.width, flexible->minWidth, flexible->idealWidth, flexible->maxWidth, child.width),
+                flexibleResult(p.height, flexible->minHeight, flexible->idealHeight, flexible->maxHeight,
+                               child.height)};
+  }
+  return measure(item, 0, level, p);
 }
 
 void LayoutEngine::refresh(Node& node) {
@@ -459,12 +546,12 @@ Size LayoutEngine::measureOwn(const Item& item, std::size_t index, std::size_t l
   if (level == 0 && index < item.wrappers.size()) {
     return measure(item, index + 1, item.at(index + 1)->modifiers().size(), p);
   }
-  Key key{&node, item.node, level, encode(p.width), encode(p.height),
-          item.stackAxis ? static_cast<int>(*item.stackAxis) : -1};
+  // Only a full pass memoises here: an incremental one has no key to make.
+  std::optional<Key> key;
   if (memoised || (level == 0 && mode_ == Mode::full)) {
-    if (auto found = memo_->cache.find(key); found != memo_->cache.end()) return found->second;
-  } else {
-    key.node = nullptr;
+    key = Key{&node, item.node, level, encode(p.width), encode(p.height),
+              item.stackAxis ? static_cast<int>(*item.stackAxis) : -1};
+    if (auto found = memo_->cache.find(*key); found != memo_->cache.end()) return found->second;
   }
 
   Size result;
@@ -517,7 +604,7 @@ Size LayoutEngine::measureOwn(const Item& item, std::size_t index, std::size_t l
       result = inner(proposal);
     }
   }
-  if (key.node) memo_->cache.emplace(key, result);
+  if (key) memo_->cache.emplace(*key, result);
   return result;
 }
 
@@ -780,9 +867,18 @@ void LayoutEngine::setFrame(Node& node, std::size_t level, Rect rect, bool isWra
       placedWrappers_.push_back(&node);
     }
   }
-  node.levelFrames[level] = rect;
-  if (level == 0) node.contentFrame = rect;
-  if (level + 1 == node.levelFrames.size()) node.frame = rect;
+  if (node.levelFrames[level] != rect) {
+    node.levelFrames[level] = rect;
+    node.noteChanged();
+  }
+  if (level == 0 && node.contentFrame != rect) {
+    node.contentFrame = rect;
+    node.noteChanged();
+  }
+  if (level + 1 == node.levelFrames.size() && node.frame != rect) {
+    node.frame = rect;
+    node.noteChanged();
+  }
 }
 
 void LayoutEngine::place(const Item& item, std::size_t index, std::size_t level, Rect rect) {
@@ -797,7 +893,10 @@ void LayoutEngine::place(const Item& item, std::size_t index, std::size_t level,
     node.placedIn_ = rect;
     node.placedAxis_ = item.stackAxis ? static_cast<int>(*item.stackAxis) : -1;
   }
-  if (node.levelFrames.size() != modifiers.size() + 1) node.levelFrames.assign(modifiers.size() + 1, Rect());
+  if (node.levelFrames.size() != modifiers.size() + 1) {
+    node.levelFrames.assign(modifiers.size() + 1, Rect());
+    node.noteChanged();
+  }
   for (; level > 0; --level) {
     const Modifier& m = modifiers[level - 1];
     if (auto* offset = m.as<Offset>()) rect = rect.offsetBy(offset->x, offset->y);

@@ -138,6 +138,12 @@ class LayoutEngine {
   struct GridPlan;
   GridPlan planGrid(Node& node, const ItemList& cells, ProposedSize proposal);
   Size measureItem(const Item& item, ProposedSize proposal);
+  // The lengths the item's own node answers `p` with at `level`, only those
+  // asked for (the others are NaN): what is inside is measured only for the
+  // lengths that depend on it.
+  Size lengthsAt(const Item& item, std::size_t level, ProposedSize p, bool width, bool height);
+  // Whether any of `node`'s answers may follow what is inside its frames.
+  static bool answersFollowContent(const Node& node);
   void placeItem(const Item& item, Rect rect);
   void setFrame(Node& node, std::size_t level, Rect rect, bool isWrapper);
   // Lays out again, where they were, the marked nodes below `node` whose

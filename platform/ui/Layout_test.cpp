@@ -274,6 +274,7 @@ struct ChangeSettings {
   double padding = 0;
   Alignment alignment = Alignment::center();
   bool reversed = false;
+  bool framed = false;  // the text in a key's frames: a fixed width, a height of its own
 };
 using SettingsHandle = std::shared_ptr<std::optional<State<ChangeSettings>>>;
 
@@ -283,7 +284,14 @@ struct ChangingBox {
     auto state = context.state<ChangeSettings>(ChangeSettings{});
     *settings = state;
     const ChangeSettings now = state.get();
-    return ZStack(now.alignment, {View(now.color).frame(now.width, 30), Text(now.text).textCase(now.textCase)})
+    View label = Text(now.text).textCase(now.textCase);
+    if (now.framed) {
+      label = std::move(label)
+                  .frame(FlexibleFrame{.maxWidth = infinity})
+                  .frame(FlexibleFrame{.minHeight = 0, .idealHeight = 24, .maxHeight = infinity})
+                  .frame(50, std::nullopt);
+    }
+    return ZStack(now.alignment, {View(now.color).frame(now.width, 30), label})
         .font(Font::system(now.textSize))
         .padding(now.padding)
         .offset(now.offset, 0);
@@ -328,6 +336,9 @@ TEST(Layout, IncrementalPassesAfterChangesMatchAFullPass) {
       {"larger font from the environment", false, [](auto& s) { s.textSize = 16; }},
       {"upper case from the environment", false, [](auto& s) { s.textCase = TextCase::uppercase; }},
       {"padding", false, [](auto& s) { s.padding = 5; }},
+      {"the text in frames of its own", false, [](auto& s) { s.framed = true; }},
+      {"new text inside its frames", false, [](auto& s) { s.text = "BOX"; }},
+      {"a text wider than its frames", false, [](auto& s) { s.text = "a much wider text"; }},
       {"stack alignment", false, [](auto& s) { s.alignment = Alignment::topLeading(); }},
       {"one more item in a ForEach", true, [](auto& s) { s.count = 3; }},
       {"items in reverse order", true, [](auto& s) { s.reversed = true; }},

@@ -106,6 +106,10 @@ struct EnvironmentWrite {
 
   // The text of `value`, or of describeValue.
   std::string valueDescription() const;
+  // For a write of one typed key: the key and the value written. Two such
+  // writes of the same key and an equal value are the same modifier.
+  const void* key = nullptr;
+  WatchedValue written{};
 };
 
 struct ContentShape {

@@ -213,6 +213,22 @@ void Node::setNeedsLayout() {
   for (Node* node = parent_; node; node = node->parent_) node->needsLayoutBelow_ = true;
 }
 
+namespace {
+// One count for every tree: a version only has to differ from those read
+// before it, so the count is never wound back.
+std::uint64_t currentVersion = 1;
+}  // namespace
+
+void Node::beginNewVersion() { ++currentVersion; }
+
+void Node::noteChanged() {
+  // An ancestor marked in this version has its own ancestors marked too.
+  if (!attached_) return;
+  for (Node* node = this; node && node->subtreeVersion_ != currentVersion; node = node->parent_) {
+    node->subtreeVersion_ = currentVersion;
+  }
+}
+
 void Node::setNeedsEvaluation() {
   if (!attached_) return;
   Transaction current = Transaction::current();

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -201,6 +202,18 @@ class Node : public std::enable_shared_from_this<Node> {
   // False once the node has left its tree.
   bool isAttached() const { return attached_; }
 
+  // --- Changes -----------------------------------------------------------------
+  // Moves whenever this node or anything below it may draw differently: it
+  // was evaluated, its children changed, or layout moved one of its frames.
+  // Equal to a value read earlier, nothing in the subtree changed since.
+  std::uint64_t subtreeVersion() const { return subtreeVersion_; }
+  // Every change from now on gives versions unlike any read so far: whoever
+  // keeps versions to compare calls it before reading them.
+  static void beginNewVersion();
+  // Records a change of this node (for subtreeVersion). Evaluation and
+  // layout call it; so must anything else that changes what a node draws.
+  void noteChanged();
+
   // --- Search (this node and everything below, in tree order) --------------------
   std::vector<std::shared_ptr<Node>> findAll(const std::function<bool(const Node&)>& match);
   std::shared_ptr<Node> find(const std::function<bool(const Node&)>& match);
@@ -247,7 +260,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // A few answers, kept in the node: a stack asks each child two or three
   // questions, nested stacks and frames a few more; resizing asks new ones.
   struct MeasuredSizes {
-    static constexpr std::size_t capacity = 8;
+    static constexpr std::size_t capacity = 12;
     std::array<MeasuredSize, capacity> entries;
     std::size_t count = 0;
 
@@ -321,6 +334,11 @@ class Node : public std::enable_shared_from_this<Node> {
   bool dirty_ = false;
   bool attached_ = true;
   std::size_t evaluationCount_ = 0;
+  std::uint64_t subtreeVersion_ = 0;
+  // What the subtree reads of the environment it inherits (ViewTree's
+  // environmentReads), as of subtree version readsVersion_.
+  std::uint64_t readsVersion_ = static_cast<std::uint64_t>(-1);
+  std::uint32_t reads_ = 0;
 };
 
 std::string_view name(NodeKind kind);

@@ -192,7 +192,35 @@ int picturePixels(double points, double scale) {
   return static_cast<int>(std::max(1.0, pixels));
 }
 
+bool drawsOwnContent(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::text:
+    case NodeKind::image:
+    case NodeKind::color:
+    case NodeKind::linearGradient:
+    case NodeKind::shape:
+    case NodeKind::divider:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool drawsComposed(const Node& node, std::size_t level) {
+  const Modifier& m = node.modifiers()[level - 1];
+  if (auto* opacity = m.as<Opacity>()) return opacity->value > 0 && opacity->value < 1;
+  // A shadow of a colour that is no number is composed, as one of any other colour.
+  if (auto* shadow = m.as<Shadow>()) return !(shadow->color.resolved(node.colorScheme()).alpha <= 0);
+  return m.as<Mask>() != nullptr;
+}
+
 Renderer::Renderer(cairo_t* cr) : cr_(cr) {}
+
+void Renderer::setFirstDrawn(const Node* node, bool afterNode) {
+  firstDrawn_ = node;
+  afterFirstDrawn_ = afterNode;
+  drawing_ = node == nullptr;
+}
 
 void Renderer::countUnknownGlyphs(const Node& node, int count) {
   if (count <= 0) return;  // the common case costs no lookup
@@ -241,7 +269,7 @@ void Renderer::drawLevel(const Node& node, std::size_t level) {
   if (m.as<Hidden>()) return;
   if (auto* opacity = m.as<Opacity>()) {
     if (!(opacity->value > 0)) return;  // nor at an opacity that is not a number
-    if (opacity->value >= 1) return drawInner();
+    if (!drawsComposed(node, level)) return drawInner();
     drawComposed(node, level, expanded(inner, groupMargin), &Renderer::drawFadedLayers, opacity->value);
   } else if (m.as<Background>()) {
     drawLayer(node, level - 1);
@@ -250,7 +278,7 @@ void Renderer::drawLevel(const Node& node, std::size_t level) {
     drawInner();
     drawLayer(node, level - 1);
   } else if (auto* shadow = m.as<Shadow>()) {
-    if (shadow->color.resolved(node.colorScheme()).alpha <= 0) return drawInner();
+    if (!drawsComposed(node, level)) return drawInner();
     drawComposed(node, level,
                  expanded(inner, groupMargin + 2 * shadow->radius + std::abs(shadow->x) + std::abs(shadow->y)),
                  &Renderer::drawShadowLayers);
@@ -314,6 +342,11 @@ void Renderer::drawLevel(const Node& node, std::size_t level) {
 // what is below: a picture that shows what it showed before is painted again
 // from the cache, with the same pixels.
 void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Layers layers, double alpha) {
+  if (!drawing_) {
+    // Drawn before the first node drawn, unless it holds it.
+    if (&node != firstDrawn_ || afterFirstDrawn_) return;
+    drawing_ = true;
+  }
   // Composed on a surface of its own that holds all of it, whatever the
   // clip or the target's extent (a part of the screen drawn alone): a group
   // that Cairo sizes by the clip is cut there, and rounds by its size.
@@ -553,6 +586,16 @@ void Renderer::drawChildren(const Node& node) {
 void Renderer::drawContent(const Node& node) {
   const Rect frame = node.contentFrame;
   if (!isFinite(frame)) return;
+  if (!drawing_) {
+    if (&node == firstDrawn_) {
+      drawing_ = true;
+      if (afterFirstDrawn_) return;
+    } else if (node.kind() != NodeKind::scrollView) {
+      // Only what lies inside is looked at, for what is drawn after the first.
+      if (!drawsOwnContent(node.kind())) drawChildren(node);
+      return;
+    }
+  }
   switch (node.kind()) {
     case NodeKind::color:
       setColor(node, node.content<ColorContent>()->color);

@@ -51,6 +51,15 @@ int picturePixels(double points, double scale);
 // What a text node shows: its text in the environment's letter case.
 std::string drawnText(const Node& node);
 
+// Whether a node of `kind` draws something of its own (a text, a fill...):
+// the others draw only their children and layers.
+bool drawsOwnContent(NodeKind kind);
+
+// Whether the renderer draws `node`'s levels below `level` (those inside the
+// modifier at `level` - 1) on a surface of their own first, and that surface
+// then at once: faded, shadowed or masked.
+bool drawsComposed(const Node& node, std::size_t level);
+
 struct RenderReport {
   int pixelWidth = 0;
   int pixelHeight = 0;
@@ -86,6 +95,12 @@ class Renderer {
   void setGradientCache(PictureCache* cache) { gradientCache_ = cache; }
   // Keeps the shaped texts there between frames.
   void setTextLayoutCache(TextLayoutCache* cache) { layouts_ = cache; }
+  // Draws only what comes from `node` on in drawing order: from its content,
+  // or from the composed surface that holds it, whichever comes first; with
+  // `afterNode`, only what comes after its content. Null draws everything.
+  void setFirstDrawn(const Node* node, bool afterNode = false);
+  // Whether what is drawn now is drawn (setFirstDrawn).
+  bool drawsNow() const { return drawing_; }
   // A rectangle of whole device pixels.
   struct PixelBox {
     int x = 0;
@@ -154,6 +169,9 @@ class Renderer {
 
   cairo_t* cr_;
   const DamageTracker* damage_ = nullptr;
+  const Node* firstDrawn_ = nullptr;
+  bool afterFirstDrawn_ = false;
+  bool drawing_ = true;
   PictureCache* cache_ = nullptr;
   PictureCache* gradientCache_ = nullptr;
   TextLayoutCache* layouts_ = nullptr;

@@ -1,7 +1,10 @@
 #include "platform/ui/View.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "platform/foundation/ProcessState.h"
 #include "platform/ui/BlockPool.h"
 #include "platform/ui/ButtonStyle.h"
 #include "platform/ui/ViewDefinition.h"
@@ -325,6 +328,8 @@ bool sameModifier(const Modifier& a, const Modifier& b) {
           return first.trait == second.trait;
         } else if constexpr (std::is_same_v<M, CompositingGroup> || std::is_same_v<M, Hidden>) {
           return true;
+        } else if constexpr (std::is_same_v<M, EnvironmentWrite>) {
+          return first.key && first.key == second.key && first.written.sameAs(second.written);
         } else {
           return false;
         }
@@ -380,6 +385,48 @@ View View::withDescribedEnvironment(std::string name, std::string (*describeValu
   return std::move(*this).withModifier(
       {EnvironmentWrite{std::move(name), "", std::move(apply), describeValue}});
 }
+
+namespace {
+
+// The environment modifiers of the last few values asked for, made once and
+// shared: views are built again at every evaluation, mostly with the same
+// few colours and fonts. One set per kind of modifier.
+// A write of `value` under `key` that compares by them.
+template <class T>
+Modifier typedWrite(const EnvironmentKey<T>& key, std::string name, T value, std::string description,
+                    std::string (*describeValue)(const EnvironmentValues&) = nullptr) {
+  EnvironmentWrite write{std::move(name), std::move(description),
+                         [&key, value](EnvironmentValues& values) { values.set(key, value); }, describeValue};
+  write.key = &key;
+  write.written = WatchedValue::make(std::move(value));
+  return Modifier(std::move(write));
+}
+
+template <class Kind, class T>
+class SharedWrites {
+ public:
+  template <class Make>
+  static Modifier get(const T& value, Make make) {
+    static thread_local SharedWrites* writes = [] {
+      auto* made = new SharedWrites;
+      registerProcessReset([made] { made->entries_.clear(); });
+      return made;
+    }();
+    auto& entries = writes->entries_;
+    for (const auto& entry : entries) {
+      if (entry.first == value) return entry.second;
+    }
+    if (entries.size() == capacity) entries.erase(entries.begin());
+    entries.emplace_back(value, make());
+    return entries.back().second;
+  }
+
+ private:
+  static constexpr std::size_t capacity = 8;
+  std::vector<std::pair<T, Modifier>> entries_;
+};
+
+}  // namespace
 
 View View::withChangeHook(ChangeHook hook) && { return std::move(*this).withModifier({std::move(hook)}); }
 
@@ -539,23 +586,26 @@ View View::foregroundColor(std::optional<Color> color) const& {
   return View(*this).foregroundColor(std::move(color));
 }
 View View::foregroundColor(std::optional<Color> color) && {
-  auto describe = [](const EnvironmentValues& values) -> std::string {
-    auto color = values.get(foregroundColorKey);
-    return color ? color->description() : "nil";
-  };
-  return std::move(*this).withDescribedEnvironment(
-      "foregroundColor", describe,
-      [color](EnvironmentValues& values) { values.set(foregroundColorKey, color); });
+  struct Kind;
+  return std::move(*this).withModifier(SharedWrites<Kind, std::optional<Color>>::get(color, [&color] {
+    auto describe = [](const EnvironmentValues& values) -> std::string {
+      auto color = values.get(foregroundColorKey);
+      return color ? color->description() : "nil";
+    };
+    return typedWrite(foregroundColorKey, "foregroundColor", color, "", describe);
+  }));
 }
 
 View View::font(std::optional<Font> font) const& { return View(*this).font(std::move(font)); }
 View View::font(std::optional<Font> font) && {
-  auto describe = [](const EnvironmentValues& values) -> std::string {
-    auto font = values.get(fontKey);
-    return font ? font->description() : "nil";
-  };
-  return std::move(*this).withDescribedEnvironment(
-      "font", describe, [font](EnvironmentValues& values) { values.set(fontKey, font); });
+  struct Kind;
+  return std::move(*this).withModifier(SharedWrites<Kind, std::optional<Font>>::get(font, [&font] {
+    auto describe = [](const EnvironmentValues& values) -> std::string {
+      auto font = values.get(fontKey);
+      return font ? font->description() : "nil";
+    };
+    return typedWrite(fontKey, "font", font, "", describe);
+  }));
 }
 
 View View::bold(bool isActive) const& { return View(*this).bold(isActive); }
@@ -567,9 +617,10 @@ View View::bold(bool isActive) && {
 
 View View::lineLimit(std::optional<int> lines) const& { return View(*this).lineLimit(lines); }
 View View::lineLimit(std::optional<int> lines) && {
-  return std::move(*this).withEnvironment(
-      "lineLimit", lines ? std::to_string(*lines) : "nil",
-      [lines](EnvironmentValues& values) { values.set(lineLimitKey, lines); });
+  struct Kind;
+  return std::move(*this).withModifier(SharedWrites<Kind, std::optional<int>>::get(lines, [&lines] {
+    return typedWrite(lineLimitKey, "lineLimit", lines, lines ? std::to_string(*lines) : "nil");
+  }));
 }
 
 View View::textCase(std::optional<TextCase> textCase) const& { return View(*this).textCase(textCase); }
@@ -581,12 +632,13 @@ View View::textCase(std::optional<TextCase> textCase) && {
 
 View View::minimumScaleFactor(double factor) const& { return View(*this).minimumScaleFactor(factor); }
 View View::minimumScaleFactor(double factor) && {
-  auto describe = [](const EnvironmentValues& values) {
-    return formatNumber(values.get(minimumScaleFactorKey));
-  };
-  return std::move(*this).withDescribedEnvironment(
-      "minimumScaleFactor", describe,
-      [factor](EnvironmentValues& values) { values.set(minimumScaleFactorKey, factor); });
+  struct Kind;
+  return std::move(*this).withModifier(SharedWrites<Kind, double>::get(factor, [factor] {
+    auto describe = [](const EnvironmentValues& values) {
+      return formatNumber(values.get(minimumScaleFactorKey));
+    };
+    return typedWrite(minimumScaleFactorKey, "minimumScaleFactor", factor, "", describe);
+  }));
 }
 
 View View::colorScheme(ColorScheme scheme) const& { return View(*this).colorScheme(scheme); }

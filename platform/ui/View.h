@@ -184,6 +184,9 @@ class CompositeBody {
     (void)other;
     return false;
   }
+  // Whether the body is handed a BodyContext, through which it may read its
+  // environment and state; one that is not reads only its value.
+  virtual bool readsContext() const { return true; }
 };
 
 template <class T>
@@ -482,6 +485,7 @@ class CompositeBodyOf final : public CompositeBody {
   }
   const T& value() const { return view_; }
   bool isComparable() const override { return std::equality_comparable<T>; }
+  bool readsContext() const override { return ContextViewBody<T>; }
   bool sameValue(const CompositeBody& other) const override {
     if constexpr (std::equality_comparable<T>) {
       if (typeid(other) != typeid(*this)) return false;

@@ -269,11 +269,21 @@ void ViewTree::evaluate(Node& node, const View& view, const EnvironmentValues& i
   node.kind_ = kindOf(view.definition());
   node.inherited_ = inherited;
   ++node.evaluationCount_;
+  node.noteChanged();
 
-  // Change hooks and animation records compare with the last evaluation.
-  auto changeValues = watchedValues<ChangeHook>(view);
-  auto animationValues = watchedValues<AnimationRecord>(view);
-  if (!isNew) {
+  // Change hooks and animation records compare with the last evaluation
+  // (most views have neither).
+  const auto& viewModifiers = view.definition().modifiers;
+  const bool watches = std::any_of(viewModifiers.begin(), viewModifiers.end(), [](const Modifier& m) {
+    return m.as<ChangeHook>() || m.as<AnimationRecord>();
+  });
+  std::vector<WatchedValue> changeValues;
+  std::vector<WatchedValue> animationValues;
+  if (watches) {
+    changeValues = watchedValues<ChangeHook>(view);
+    animationValues = watchedValues<AnimationRecord>(view);
+  }
+  if (!isNew && (watches || !node.changeValues_.empty() || !node.animationValues_.empty())) {
     std::size_t hookIndex = 0;
     std::size_t animationIndex = 0;
     for (const auto& modifier : view.definition().modifiers) {
@@ -430,19 +440,129 @@ void ViewTree::reconcile(Node& parent, const std::vector<ChildRequest>& requests
   // Evaluating a child changes only what is below it, never this list.
   for (std::size_t i = 0; i < requests.size(); ++i) {
     const std::shared_ptr<Node> child = parent.children_[i];
-    if (keepsSubtree(*child, requests[i])) continue;
+    if (keepsSubtree(*child, requests[i])) {
+      // Kept in an environment that differs only where nothing inside reads
+      // it: compared with this one from now on.
+      child->inherited_ = requests[i].environment;
+      continue;
+    }
     evaluate(*child, requests[i].view, requests[i].environment, transaction, round);
   }
 }
 
+namespace {
+
+// The environment values the toolkit itself reads, to draw, lay out and
+// touch nodes: bits of what a subtree reads. A body handed a BodyContext
+// may read anything.
+constexpr std::uint32_t readsFont = 1u << 0;
+constexpr std::uint32_t readsBold = 1u << 1;
+constexpr std::uint32_t readsForegroundColor = 1u << 2;
+constexpr std::uint32_t readsColorScheme = 1u << 3;
+constexpr std::uint32_t readsLineLimit = 1u << 4;
+constexpr std::uint32_t readsTextCase = 1u << 5;
+constexpr std::uint32_t readsMinimumScaleFactor = 1u << 6;
+constexpr std::uint32_t readsAnything = 1u << 31;
+
+// The bit of a key a typed environment write writes (0 for the others).
+std::uint32_t readOf(const void* key) {
+  if (key == &fontKey) return readsFont;
+  if (key == &boldKey) return readsBold;
+  if (key == &foregroundColorKey) return readsForegroundColor;
+  if (key == &colorSchemeKey) return readsColorScheme;
+  if (key == &lineLimitKey) return readsLineLimit;
+  if (key == &textCaseKey) return readsTextCase;
+  if (key == &minimumScaleFactorKey) return readsMinimumScaleFactor;
+  return 0;
+}
+
+// What a node reads for itself: colours resolve by the scheme; text and
+// symbols are measured and drawn in the environment's font and colour.
+std::uint32_t ownReads(const Node& node) {
+  const std::uint32_t text = readsFont | readsBold | readsForegroundColor | readsColorScheme;
+  switch (node.kind()) {
+    case NodeKind::text:
+      return text | readsTextCase | readsLineLimit | readsMinimumScaleFactor;
+    case NodeKind::image:
+      return text;
+    case NodeKind::shape:
+      return readsColorScheme | (node.content<ShapeContent>()->color ? 0 : readsForegroundColor);
+    case NodeKind::composite: {
+      const auto* composite = node.content<CompositeContent>();
+      return !composite->body || composite->body->readsContext() ? readsAnything : readsColorScheme;
+    }
+    case NodeKind::button:
+    case NodeKind::link:
+    case NodeKind::menu:
+    case NodeKind::representable:
+    case NodeKind::geometryReader:
+    case NodeKind::lazyHGrid:
+    case NodeKind::lazyVGrid:
+      return readsAnything;  // styles, actions, content made later
+    default:
+      return readsColorScheme;
+  }
+}
+
+// `reads` without what `written` shadows; reading anything stays.
+std::uint32_t unshadowed(std::uint32_t reads, std::uint32_t written) {
+  return (reads & ~written) | (reads & readsAnything);
+}
+
+bool readAlike(std::uint32_t reads, const EnvironmentValues& a, const EnvironmentValues& b) {
+  if (reads & readsAnything) return false;
+  return (!(reads & readsFont) || a.get(fontKey) == b.get(fontKey)) &&
+         (!(reads & readsBold) || a.get(boldKey) == b.get(boldKey)) &&
+         (!(reads & readsForegroundColor) || a.get(foregroundColorKey) == b.get(foregroundColorKey)) &&
+         (!(reads & readsColorScheme) || a.get(colorSchemeKey) == b.get(colorSchemeKey)) &&
+         (!(reads & readsLineLimit) || a.get(lineLimitKey) == b.get(lineLimitKey)) &&
+         (!(reads & readsTextCase) || a.get(textCaseKey) == b.get(textCaseKey)) &&
+         (!(reads & readsMinimumScaleFactor) || a.get(minimumScaleFactorKey) == b.get(minimumScaleFactorKey));
+}
+
+}  // namespace
+
+std::uint32_t ViewTree::environmentReads(Node& node) {
+  if (node.readsVersion_ == node.subtreeVersion_) return node.reads_;
+  // A change below from now on moves the version read here.
+  Node::beginNewVersion();
+  std::uint32_t reads = 0;
+  std::uint32_t written = 0;
+  // Walked as evaluation hands the environment down: each layer sees the
+  // writes of the modifiers outside it, the content all of them.
+  const auto& modifiers = node.modifiers();
+  for (std::size_t i = modifiers.size(); i-- > 0;) {
+    const Modifier& m = modifiers[i];
+    if (m.layerContent()) {
+      if (auto layer = node.layer(i)) reads |= unshadowed(environmentReads(*layer), written);
+    } else if (auto* write = m.as<EnvironmentWrite>()) {
+      written |= readOf(write->key);
+    } else if (m.as<Shadow>()) {
+      reads |= unshadowed(readsColorScheme, written);
+    }
+  }
+  reads |= unshadowed(ownReads(node), written);
+  for (const auto& child : node.children_) {
+    if (child->role() == NodeRole::content || child->role() == NodeRole::menuItems) {
+      reads |= unshadowed(environmentReads(*child), written);
+    }
+  }
+  node.reads_ = reads;
+  node.readsVersion_ = node.subtreeVersion_;
+  return reads;
+}
+
 // A composite child of a comparable type that is handed an equal value in an
-// equal environment, and is not marked itself, would show what it shows:
-// its node and everything below it stay as they are.
-bool ViewTree::keepsSubtree(const Node& child, const ChildRequest& request) {
+// environment equal in what it and everything below it read, and is not
+// marked itself, would show what it shows: its node and everything below it
+// stay as they are.
+bool ViewTree::keepsSubtree(Node& child, const ChildRequest& request) {
   if (child.evaluationCount_ == 0 || child.dirty_) return false;
   const auto* composite = child.content<CompositeContent>();
   if (!composite || !composite->body || !composite->body->isComparable()) return false;
-  return child.view_ == request.view && child.inherited_ == request.environment;
+  if (!(child.view_ == request.view)) return false;
+  if (child.inherited_ == request.environment) return true;
+  return readAlike(environmentReads(child), child.inherited_, request.environment);
 }
 
 // Pairs each request with the old child of its key, making nodes for the

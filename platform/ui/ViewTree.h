@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -78,7 +79,10 @@ class ViewTree : public std::enable_shared_from_this<ViewTree> {
   void reconcile(Node& parent, const std::vector<ChildRequest>& requests, const Transaction& transaction,
                  Round& round);
   void match(Node& parent, const std::vector<ChildRequest>& requests, Round& round);
-  static bool keepsSubtree(const Node& child, const ChildRequest& request);
+  static bool keepsSubtree(Node& child, const ChildRequest& request);
+  // What `node` and everything below it read of the environment `node`
+  // inherits, as bits (ViewTree.cpp).
+  static std::uint32_t environmentReads(Node& node);
   std::shared_ptr<Node> makeNode(const Node::Key& key);
   void detach(const std::shared_ptr<Node>& node, Round& round);
   void evaluateDirty(Round& round);

@@ -148,6 +148,67 @@ TEST(KeptSubtreesEnvironment, AChangedEnvironmentReEvaluatesAnEqualView) {
   EXPECT_EQ(host.root()->findText("a")->resolvedForegroundColor(), Color::white());
 }
 
+// A view that reads nothing in its body; what it shows reads the
+// environment or not.
+struct Swatch {
+  enum class Shows { ownColour, foregroundColour, text, textInItsOwnFont };
+  Shows shows;
+  bool operator==(const Swatch&) const = default;
+  View body() const {
+    switch (shows) {
+      case Shows::ownColour: return RoundedRectangle(4).fill(Color::red());
+      case Shows::foregroundColour: return Rectangle().fill();
+      case Shows::text: return Text("a");
+      case Shows::textInItsOwnFont: return Text("a").font(Font::title());
+    }
+    return View();
+  }
+};
+// The same in a body handed a context, which may read anything.
+struct ContextSwatch {
+  bool operator==(const ContextSwatch&) const = default;
+  View body(BodyContext&) const { return RoundedRectangle(4).fill(Color::red()); }
+};
+
+// An equal view in an environment that differs only where nothing in it
+// reads is kept; one that reads what differs is evaluated again.
+TEST(KeptSubtreesEnvironment, AnEqualViewIsKeptWhereItReadsNothingThatChanged) {
+  using Shows = Swatch::Shows;
+  struct Environment {
+    Font font = Font::body();
+    Color foreground = Color::black();
+    ColorScheme scheme = ColorScheme::light;
+  };
+  const auto root = [](View swatch, const Environment& e) {
+    return VStack({std::move(swatch)}).font(e.font).foregroundColor(e.foreground).colorScheme(e.scheme);
+  };
+  struct Case {
+    const char* name;
+    View swatch;
+    Environment changed;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"own colours, another font", Swatch{Shows::ownColour}, {.font = Font::caption()}, true},
+      {"own colours, another foreground", Swatch{Shows::ownColour}, {.foreground = Color::blue()}, true},
+      {"own colours, another scheme", Swatch{Shows::ownColour}, {.scheme = ColorScheme::dark}, false},
+      {"the foreground, another foreground", Swatch{Shows::foregroundColour}, {.foreground = Color::blue()}, false},
+      {"the foreground, another font", Swatch{Shows::foregroundColour}, {.font = Font::caption()}, true},
+      {"a text, another font", Swatch{Shows::text}, {.font = Font::caption()}, false},
+      {"a text in its own font, another font", Swatch{Shows::textInItsOwnFont}, {.font = Font::caption()}, true},
+      {"a context, another font", ContextSwatch{}, {.font = Font::caption()}, false},
+  };
+  for (const auto& c : cases) {
+    ViewHost host(root(c.swatch, {}));
+    const auto swatch = host.root()->children().at(0);
+    host.setRootView(root(c.swatch, c.changed));
+    EXPECT_EQ(swatch->evaluationCount() == 1, c.kept) << c.name;
+    if (auto text = host.findText("a"); text && !c.kept) {
+      EXPECT_EQ(text->resolvedFont(), c.changed.font) << c.name;
+    }
+  }
+}
+
 // Reads the words, so observes them.
 struct WordCount {
   std::shared_ptr<Words> words;

@@ -169,7 +169,9 @@ TEST(View, EqualViewsAreTheSameValue) {
       {"stacks of other children", VStack({Text("a")}), VStack({Text("b")}), false},
       {"equal backgrounds", Text("a").background(Color::red()), Text("a").background(Color::red()), true},
       {"closures", Text("a").onTapGesture([] {}), Text("a").onTapGesture([] {}), false},
-      {"environment writes", Text("a").font(Font::body()), Text("a").font(Font::body()), false},
+      {"equal environment writes", Text("a").font(Font::body()).foregroundColor(Color::red()),
+       Text("a").font(Font::body()).foregroundColor(Color::red()), true},
+      {"other environment writes", Text("a").font(Font::body()), Text("a").font(Font::caption()), false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.a == c.b, c.equal) << c.name;
 }
