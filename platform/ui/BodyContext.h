@@ -42,8 +42,9 @@ class BodyContext {
     std::size_t index = nextSlot_++;
     // Asked at every evaluation of every view with state: the slot's exact
     // type is checked, without a search of its bases.
-    if (auto slot = existingSlot(index); slot && typeid(*slot) == typeid(StateSlot<T>)) {
-      return State<T>(std::static_pointer_cast<StateSlot<T>>(std::move(slot)));
+    if (auto slot = existingSlot(index)) {
+      const StateSlotBase& held = *slot;
+      if (typeid(held) == typeid(StateSlot<T>)) return State<T>(std::static_pointer_cast<StateSlot<T>>(std::move(slot)));
     }
     auto slot = makeShared<StateSlot<T>>(make());
     storeSlot(index, slot);
