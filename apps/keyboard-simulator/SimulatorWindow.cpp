@@ -87,17 +87,6 @@ bool isModifier(SDL_Scancode scancode) {
 
 using platform::ui::PixelRect;
 
-bool isEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
-
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-  const int left = std::max(a.x, b.x);
-  const int top = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.width, b.x + b.width);
-  const int bottom = std::min(a.y + a.height, b.y + b.height);
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
-}
-
 PixelRect bounds(const SDL_Surface* surface) { return {0, 0, surface->w, surface->h}; }
 
 // Cairo's pixels, 32-bit native-endian words 0xAARRGGBB, as SDL names them:
@@ -114,8 +103,8 @@ Uint32 cairoFormat(const SDL_Surface* window) {
 // `source` covers with its top left pixel at `left`, `top`.
 void copyToWindow(cairo_surface_t* source, int left, int top, SDL_Surface* window, PixelRect area) {
   const PixelRect covered{left, top, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source)};
-  area = intersection(intersection(area, covered), bounds(window));
-  if (isEmpty(area)) return;
+  area = area.intersection(covered).intersection(bounds(window));
+  if (area.isEmpty()) return;
   const int stride = cairo_image_surface_get_stride(source);
   const unsigned char* from = cairo_image_surface_get_data(source) + (area.y - top) * stride + (area.x - left) * 4;
   auto* to = static_cast<unsigned char*>(window->pixels) + area.y * window->pitch +
@@ -261,20 +250,20 @@ void SimulatorWindow::draw() {
   // frame wherever it is now.
   const PixelRect notice = placeNotice();
   const bool noticeMoved = std::exchange(noticeRemade_, false) || notice != noticeShown_;
-  if (noticeMoved && !isEmpty(noticeShown_)) changed.push_back(noticeShown_);
+  if (noticeMoved && !noticeShown_.isEmpty()) changed.push_back(noticeShown_);
   for (const auto& area : changed) copyToWindow(frame, 0, 0, surface, area);
   const bool noticeCovered = std::any_of(changed.begin(), changed.end(), [&](const PixelRect& area) {
-    return !isEmpty(intersection(area, notice));
+    return !area.intersection(notice).isEmpty();
   });
-  if (!isEmpty(notice) && (noticeMoved || noticeCovered)) {
+  if (!notice.isEmpty() && (noticeMoved || noticeCovered)) {
     copyToWindow(notice_->surface(), notice.x, notice.y, surface, notice);
     changed.push_back(notice);
   }
   noticeShown_ = notice;
   std::vector<SDL_Rect> rects;
   for (const auto& area : changed) {
-    const PixelRect shown = intersection(area, bounds(surface));
-    if (!isEmpty(shown)) rects.push_back({shown.x, shown.y, shown.width, shown.height});
+    const PixelRect shown = area.intersection(bounds(surface));
+    if (!shown.isEmpty()) rects.push_back({shown.x, shown.y, shown.width, shown.height});
   }
   if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
     fail("cannot draw in the window");

@@ -49,9 +49,15 @@ bool isWithinRange(const cairo_matrix_t& matrix, const Path& path) {
   return true;
 }
 
-Point onCircle(const PathElement& arc, Angle angle) {
-  return Point{arc.center.x + arc.radius * std::cos(angle.radians()),
-               arc.center.y + arc.radius * std::sin(angle.radians())};
+Point onCircle(const PathElement& arc, double radians) {
+  return Point{arc.center.x + arc.radius * std::cos(radians), arc.center.y + arc.radius * std::sin(radians)};
+}
+
+Point currentPoint(cairo_t* cr) {
+  double x = 0;
+  double y = 0;
+  cairo_get_current_point(cr, &x, &y);
+  return Point{x, y};
 }
 
 // A quadratic curve from `from` as the cubic with the same shape: its two
@@ -91,7 +97,7 @@ class HeldPath {
       if (to > 0) to -= 2 * pi;
       to += from;
     }
-    const auto at = [&](double angle) { return Point{c.x + r * std::cos(angle), c.y + r * std::sin(angle)}; };
+    const auto at = [&](double angle) { return onCircle(element, angle); };
     if (!(r > 0)) {
       line(c);
       return;
@@ -202,22 +208,12 @@ void appendDirectly(cairo_t* cr, const Path& path) {
           cairo_arc(cr, element.center.x, element.center.y, element.radius,
                     element.startAngle.radians(), element.endAngle.radians());
         }
-        {
-          double x = 0;
-          double y = 0;
-          cairo_get_current_point(cr, &x, &y);
-          current = Point{x, y};
-          hasCurrent = true;
-        }
+        current = currentPoint(cr);
+        hasCurrent = true;
         break;
       case PathElement::Kind::close:
         cairo_close_path(cr);
-        {
-          double x = 0;
-          double y = 0;
-          cairo_get_current_point(cr, &x, &y);
-          current = Point{x, y};
-        }
+        current = currentPoint(cr);
         break;
     }
   }
@@ -258,9 +254,9 @@ void appendHeld(cairo_t* cr, const cairo_matrix_t& matrix, const Path& path) {
         current = element.to;
         break;
       case PathElement::Kind::arc:
-        if (!hasCurrent) subpathStart = onCircle(element, element.startAngle);
+        if (!hasCurrent) subpathStart = onCircle(element, element.startAngle.radians());
         held.arc(element, hasCurrent);
-        current = element.radius > 0 ? onCircle(element, element.endAngle) : element.center;
+        current = element.radius > 0 ? onCircle(element, element.endAngle.radians()) : element.center;
         hasCurrent = true;
         break;
       case PathElement::Kind::close:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,17 @@ struct PixelRect {
   int width = 0;
   int height = 0;
   bool operator==(const PixelRect&) const = default;
+
+  bool isEmpty() const { return width <= 0 || height <= 0; }
+  // The pixels both hold (empty where they share none).
+  PixelRect intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int bottom = std::min(y + height, other.y + other.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+  }
 };
 
 // The host application's view: its text field (text, caret or selection,
