@@ -433,20 +433,35 @@ void Simulator::dragSpace(double points) {
 void Simulator::tapSuggestion(int index) {
   requireVisibleKeyboard("tap-suggestion");
   requireFingerUp("tap-suggestion");
+  host_->runMainQueue();
+  const auto toolbar = shownToolbar();
+  const std::string none = "tap-suggestion: the keyboard shows no suggestion " + std::to_string(index);
+  if (!toolbar) throw SimulatorKeyError(none + " (it shows no suggestion bar now)");
   const auto suggestions = controller_->autocompleteContext()->suggestions.get();
   if (index >= static_cast<int>(suggestions.size())) {
-    throw SimulatorKeyError("tap-suggestion: the keyboard shows no suggestion " + std::to_string(index) + " (" +
-                            std::to_string(suggestions.size()) + " shown)");
+    throw SimulatorKeyError(none + " (" + std::to_string(suggestions.size()) + " shown)");
   }
-  // The suggestion's title in the toolbar, where the keys cannot be mistaken for it.
-  std::shared_ptr<platform::ui::Node> node;
-  if (auto* view = finger_.view()) {
-    for (const auto& toolbar : view->findAllOfType<keyloom::AutocompleteToolbar>()) {
-      if ((node = toolbar->findText(suggestions[static_cast<std::size_t>(index)].title))) break;
+  // The suggestion's title in the toolbar, where the keys cannot be mistaken
+  // for it, at a point a touch reaches it.
+  const auto node = toolbar->findText(suggestions[static_cast<std::size_t>(index)].title);
+  const auto point = node ? finger_.touchPoint(*node, toolbar->frame) : std::nullopt;
+  if (!point) throw SimulatorKeyError(none + " (suggestion " + std::to_string(index) + " is not on screen)");
+  tapAt(*point, keyInterval);
+}
+
+std::shared_ptr<platform::ui::Node> Simulator::shownToolbar() const {
+  auto* view = finger_.view();
+  if (!view || !host_->isKeyboardVisible()) return nullptr;
+  for (const auto& toolbar : view->findAllOfType<keyloom::AutocompleteToolbar>()) {
+    // A bar the keyboard does not want keeps its place, fully transparent.
+    bool drawn = true;
+    for (const platform::ui::Node* node = toolbar.get(); node && drawn; node = node->parent()) {
+      for (const auto* opacity : node->modifiersOfType<platform::ui::Opacity>()) drawn = drawn && opacity->value > 0;
+      drawn = drawn && !node->modifier<platform::ui::Hidden>();
     }
+    if (drawn) return toolbar;
   }
-  if (!node) throw SimulatorKeyError("tap-suggestion: suggestion " + std::to_string(index) + " is not on screen");
-  tapAtViewNode(*node);
+  return nullptr;
 }
 
 void Simulator::tapFont(int index) {
@@ -977,9 +992,9 @@ SimulatorReport Simulator::report(bool withLayout) {
   report.keyboard = describeKeyboard(context.keyboardType.get());
   report.locale = context.locale->identifier();
   if (withLayout) report.layout = reportRows(*currentLayout());
-  // The suggestions as shown: none without a suggestion toolbar on screen.
-  auto* view = finger_.view();
-  if (view && host_->isKeyboardVisible() && !view->findAllOfType<keyloom::AutocompleteToolbar>().empty()) {
+  // The suggestions as shown: none without a suggestion toolbar on screen,
+  // nor while it is transparent.
+  if (shownToolbar()) {
     for (const auto& suggestion : controller_->autocompleteContext()->suggestions.get()) {
       report.suggestions.push_back(suggestion.title);
     }

@@ -226,6 +226,9 @@ class Simulator {
   void pressAction(const keyloom::KeyboardAction& action);
   void tapAction(const keyloom::KeyboardAction& action, platform::TimeInterval pause);
   void tapAtViewNode(const platform::ui::Node& node);
+  // The suggestion toolbar as the person sees it; none when the keyboard
+  // shows none, or only a transparent one.
+  std::shared_ptr<platform::ui::Node> shownToolbar() const;
   // A tap at a point of the screen, and the pause after it.
   void tapAt(platform::Point point, platform::TimeInterval pause);
   // Long press on `key`, slide to `entry` in its callout, lift.

@@ -534,6 +534,34 @@ TEST(SimulatorProgramTest, StepsTheKeyboardCannotDoNameTheirLine) {
   }
 }
 
+// A suggestion the person cannot see is no suggestion to tap: a bar hidden
+// with the emoji page, one the field wants transparent, one shorter.
+TEST(SimulatorProgramTest, TapSuggestionRefusesWhatTheBarDoesNotShow) {
+  const std::string words = ::testing::TempDir() + "/simulator-program-words.txt";
+  std::ofstream(words, std::ios::binary) << "hello\nhelp\n";
+  const std::vector<std::string> standard = {"--keyboard", "standard", "--word-list", words, "--script", "-"};
+  std::vector<std::string> email = standard;
+  email.insert(email.begin(), {"--keyboard-type", "email"});
+  const struct {
+    std::vector<std::string> arguments;
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {standard, "type hel\ntap emoji\ntap-suggestion 0\n",
+       "line 3: tap-suggestion: the keyboard shows no suggestion 0 (it shows no suggestion bar now)"},
+      {email, "type hel\ntap-suggestion 1\n",
+       "line 2: tap-suggestion: the keyboard shows no suggestion 1 (it shows no suggestion bar now)"},
+      {standard, "type hel\ntap-suggestion 7\n", "line 2: tap-suggestion: the keyboard shows no suggestion 7 ("},
+  };
+  for (const auto& [arguments, script, message] : cases) {
+    const ProgramRun run = runSimulator(arguments, script);
+    EXPECT_EQ(run.exitCode, 2) << script;
+    EXPECT_THAT(run.err, HasSubstr(message)) << script;
+    EXPECT_EQ(run.out, "") << script;
+  }
+  EXPECT_EQ(report(standard, "type hel\ntap-suggestion 1\n")["text"], "hello ");
+}
+
 TEST(SimulatorProgramTest, AScreenshotThatCannotBeWrittenExitsOneWithTheReasonAndThePath) {
   const struct {
     std::vector<std::string> arguments;
