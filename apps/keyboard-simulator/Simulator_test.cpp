@@ -8,9 +8,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
+#include "apps/keyboard-simulator/SimulatorScript.h"
 #include "keyloom/controller/KeyboardHostingController.h"
 #include "keyloom/views/AutocompleteToolbar.h"
 #include "keyloom/views/InputCallout.h"
@@ -113,6 +116,51 @@ TEST(SimulatorTest, TheSuggestionBarDrawsTheTypedWordOnceWhenTheListHasIt) {
   std::vector<std::string> titles;
   for (const auto& text : toolbar[0]->findAll(platform::ui::NodeKind::text)) titles.push_back(*text->text());
   EXPECT_EQ(titles, std::vector<std::string>{"help"});
+}
+
+// Whatever page showed when the keyboard was shown (the emoji page prefers no
+// suggestions), the page shown after it brings the suggestion bar it wants,
+// drawn and tappable as on a fresh keyboard; a field that wants none keeps
+// it hidden and refuses taps on it.
+TEST(SimulatorTest, TheSuggestionBarFollowsEveryChangeOfThePage) {
+  const auto words = std::filesystem::path(::testing::TempDir()) / "simulator-bar-follows.txt";
+  std::ofstream(words, std::ios::binary) << "hello\nhelp\n";
+  const std::pair<std::string, std::function<void(Simulator&)>> ways[] = {
+      {"ABC", [](Simulator& s) { s.run(parseSimulatorScript("tap ABC\n")); }},
+      {"123, then ABC", [](Simulator& s) { s.run(parseSimulatorScript("tap ABC\ntap 123\ntap ABC\n")); }},
+      {"the host's setKeyboardType",
+       [](Simulator& s) {
+         s.controller()->setKeyboardType(keyloom::KeyboardType::alphabetic(keyloom::KeyboardCase::lowercased));
+       }},
+  };
+  for (const bool emailField : {false, true}) {
+    SimulatorOptions options;
+    options.keyboard = SimulatorKeyboard::standard;
+    options.wordList = words.string();
+    if (emailField) options.keyboardType = platform::KeyboardType::emailAddress;
+    const SimulatorReport fresh = [&] {
+      Simulator simulator(options);
+      simulator.type("hel");
+      return simulator.report(false);
+    }();
+    EXPECT_EQ(fresh.suggestions.empty(), emailField);
+    for (const auto& [way, change] : ways) {
+      SCOPED_TRACE(way + (emailField ? " on an e-mail field" : ""));
+      Simulator simulator(options);
+      simulator.run(parseSimulatorScript("tap emoji\nhide\nshow\n"));
+      change(simulator);
+      simulator.host()->runMainQueue();
+      simulator.type("hel");
+      EXPECT_EQ(simulator.report(false).suggestions, fresh.suggestions);
+      if (emailField) {
+        EXPECT_THROW(simulator.tapSuggestion(0), SimulatorKeyError);
+        EXPECT_EQ(simulator.host()->textField().text(), "hel");
+      } else {
+        simulator.tapSuggestion(1);
+        EXPECT_EQ(simulator.host()->textField().text(), fresh.suggestions.at(1) + " ");
+      }
+    }
+  }
 }
 
 // Pixels of the PNG inside `box` (in pixels) whose channels differ by more

@@ -54,7 +54,12 @@ KeyboardContext::KeyboardContext()
       locale(*this, platform::Locale::current()),
       locales(*this, {platform::Locale::current()}),
       mainTextDocumentProxy(*this, std::make_shared<PreviewTextDocumentProxy>()),
-      textDocumentProxy(*this, std::make_shared<PreviewTextDocumentProxy>()) {}
+      textDocumentProxy(*this, std::make_shared<PreviewTextDocumentProxy>()),
+      // Whatever shows another keyboard type (a key, the controller, a host)
+      // shows the suggestion bar it wants at once, not at the next sync.
+      prefersAutocompleteFollowsKeyboardType_(keyboardType.didSet().sink([this](const KeyboardType& type) {
+        prefersAutocomplete.setIfChanged(keyloom::prefersAutocomplete(type, textDocumentProxy->get()));
+      })) {}
 
 std::shared_ptr<KeyboardContext> KeyboardContext::make(
     const std::shared_ptr<SyncableInputViewController>& controller) {
@@ -188,11 +193,7 @@ void KeyboardContext::syncValues(SyncableInputViewController& controller) {
   // Asked of the proxy this run is about to install, so a change of the
   // target field is reflected in the same run.
   const auto proxy = controller.textDocumentProxy();
-  bool prefers = keyboardType->prefersAutocomplete();
-  if (prefers && proxy) {
-    if (auto platformType = proxy->keyboardType()) prefers = keyloom::prefersAutocomplete(*platformType);
-  }
-  prefersAutocomplete.setIfChanged(prefers);
+  prefersAutocomplete.setIfChanged(keyloom::prefersAutocomplete(keyboardType.get(), proxy.get()));
 
   screenSize.setIfChanged(screenSizeOf(controller));
   // The platform always has a proxy; a missing one would leave readers nothing to read.

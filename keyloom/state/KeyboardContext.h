@@ -18,6 +18,7 @@
 #include "platform/input/TextDocumentProxy.h"
 #include "platform/input/TextInputMode.h"
 #include "platform/input/TraitCollection.h"
+#include "platform/reactive/Cancellable.h"
 #include "platform/reactive/ObservableObject.h"
 #include "platform/reactive/Published.h"
 #include "platform/ui/ColorScheme.h"
@@ -69,6 +70,8 @@ class KeyboardContext : public platform::ObservableObject,
   // The locale the locale menu writes its names in.
   platform::Published<std::optional<platform::Locale>> localePresentationLocale{*this, std::nullopt};
   platform::Published<bool> needsInputModeSwitchKey{*this, false};
+  // Written by every sync, and by every write of `keyboardType`, with the
+  // proxy the context holds then.
   platform::Published<bool> prefersAutocomplete{*this, true};
   platform::Published<std::optional<std::string>> primaryLanguage{*this, std::nullopt};
   platform::Published<platform::Size> screenSize{*this, platform::Size{}};
@@ -136,6 +139,8 @@ class KeyboardContext : public platform::ObservableObject,
  private:
   // Step 2 of preferredKeyboardType: the casing the host field asks for.
   std::optional<KeyboardType> autocapitalizedKeyboardType();
+
+  platform::Cancellable prefersAutocompleteFollowsKeyboardType_;
 };
 
 }  // namespace keyloom

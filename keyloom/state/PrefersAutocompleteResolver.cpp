@@ -23,4 +23,11 @@ bool prefersAutocomplete(platform::KeyboardType type) {
   return true;
 }
 
+bool prefersAutocomplete(const KeyboardType& type, const platform::TextDocumentProxy* proxy) {
+  if (!type.prefersAutocomplete()) return false;
+  if (!proxy) return true;
+  const auto platformType = proxy->keyboardType();
+  return !platformType || prefersAutocomplete(*platformType);
+}
+
 }  // namespace keyloom

@@ -2,6 +2,7 @@
 
 #include "keyloom/state/KeyboardType.h"
 #include "platform/input/InputTraits.h"
+#include "platform/input/TextDocumentProxy.h"
 
 namespace keyloom {
 
@@ -12,5 +13,9 @@ inline bool prefersAutocomplete(const KeyboardType& type) { return type.prefersA
 // False for the number, phone, e-mail, URL and web-search pads; true for the
 // text kinds and for kinds newer than this list.
 bool prefersAutocomplete(platform::KeyboardType type);
+// What the context publishes: the keyboard type's answer, and the field's
+// when the proxy reports a platform keyboard type (one that reports none, or
+// no proxy, counts as wanting them).
+bool prefersAutocomplete(const KeyboardType& type, const platform::TextDocumentProxy* proxy);
 
 }  // namespace keyloom
