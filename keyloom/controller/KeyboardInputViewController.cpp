@@ -77,7 +77,15 @@ void KeyboardInputViewController::viewDidLoad() {
   auto context = keyboardContext();
   // The platform's publisher replays the current value to a new subscriber.
   followLocale(context->locale.get());
-  cancellables().push_back(context->locale.didSet().sink(followLocale));
+  cancellables().push_back(context->locale.didSet().sink(
+      [weakSelf, followLocale, shown = context->locale.get()](const platform::Locale& locale) mutable {
+        followLocale(locale);
+        // The same locale published again (to rebuild the keys) keeps the
+        // casing the person chose.
+        if (locale == shown) return;
+        shown = locale;
+        if (auto self = weakSelf.lock()) self->showPreferredCasing();
+      }));
 
   NextKeyboardController::setShared(weak_from_this());
   KeyboardUrlOpener::shared().setController(std::weak_ptr<KeyboardController>(sharedController()));
@@ -423,9 +431,19 @@ void KeyboardInputViewController::textDidChange(platform::TextInput* textInput) 
   InputViewController::textDidChange(textInput);
   performAutocomplete();
   performTextContextSync();
+  showPreferredKeyboardType();
+}
+
+void KeyboardInputViewController::showPreferredKeyboardType() {
   if (keyboardBehavior()->shouldSwitchToPreferredKeyboardTypeAfterTextDidChange()) {
     setKeyboardType(keyboardContext()->preferredKeyboardType());
   }
+}
+
+void KeyboardInputViewController::showPreferredCasing() {
+  // Another locale may write in a script without capitals, or with them; the
+  // numbers, symbols and emojis have no casing to follow it.
+  if (keyboardContext()->keyboardType->isAlphabetic()) showPreferredKeyboardType();
 }
 
 // ---- KeyboardController

@@ -65,8 +65,10 @@ class KeyboardInputViewController : public KeyboardServicesController {
 
   // Widens the view to the screen, follows the context's locale (the
   // platform's primary language first, then the autocomplete provider's
-  // locale, once now and at every change), and registers this controller as
-  // the next-keyboard controller and the URL opener's controller.
+  // locale, once now and at every change; and, when it becomes another
+  // locale, whoever set it, the letters' casing that locale prefers at the
+  // cursor, as after a text change), and registers this controller as the
+  // next-keyboard controller and the URL opener's controller.
   void viewDidLoad() override;
   // viewWillSetupKeyboard(), then viewWillSyncWithContext().
   void viewWillAppear(bool animated) override;
@@ -252,6 +254,10 @@ class KeyboardInputViewController : public KeyboardServicesController {
   virtual void refreshLayoutAndCalloutContext();
 
  private:
+  // The context's preferred keyboard type, when the behaviour asks for it.
+  void showPreferredKeyboardType();
+  // The same, only while the letters show.
+  void showPreferredCasing();
   void publishAutocompleteResult(std::uint64_t request, AutocompleteResult result);
   // Clears suggestions computed anywhere but at the cursor now.
   void takeDownSuggestionsFromElsewhere();

@@ -14,6 +14,7 @@
 #include "keyloom/layout/StaticKeyboardLayoutProvider.h"
 #include "keyloom/services/StandardCalloutActionProvider.h"
 #include "keyloom/state/EmojiCategory.h"
+#include "keyloom/state/LocaleDirectionAnalyzer.h"
 #include "keyloom/state/SpaceLongPressBehavior.h"
 #include "keyloom/views/ActionCallout.h"
 #include "keyloom/views/AutocompleteToolbar.h"
@@ -36,10 +37,10 @@ class SystemKeyboardEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override { present(false); }
 
-  void present(bool homeButton) {
+  void present(bool homeButton, std::string locale = "en_US") {
     if (host) host->releaseKeyboard();
     platform::SimulatedHostConfiguration configuration;
-    configuration.localeIdentifier = "en_US";
+    configuration.localeIdentifier = std::move(locale);
     configuration.hasHomeButton = homeButton;
     host = platform::SimulatedHost::make(configuration);
     controller = std::static_pointer_cast<KeyboardInputViewController>(
@@ -280,19 +281,33 @@ TEST_F(SystemKeyboardEndToEnd, OneTapOnASpaceBarWithTheLocaleMenuTypesOneSpace) 
   EXPECT_EQ(text(), "hi x");
 }
 
+// The standard layouts with the locale key in the globe's place.
+class LocaleKeyLayoutProvider : public KeyboardLayoutProvider {
+ public:
+  explicit LocaleKeyLayoutProvider(std::shared_ptr<KeyboardLayoutProvider> standard)
+      : standard_(std::move(standard)) {}
+  void register_(std::shared_ptr<InputSetProvider> provider) override { standard_->register_(std::move(provider)); }
+  std::shared_ptr<KeyboardLayout> keyboardLayout(const KeyboardContext& context) override {
+    auto layout = std::make_shared<KeyboardLayout>(*standard_->keyboardLayout(context));
+    auto rows = layout->itemRows();
+    for (auto& row : rows) {
+      for (auto& item : row) {
+        if (item.action == KeyboardAction::nextKeyboard()) item.action = KeyboardAction::nextLocale();
+      }
+    }
+    layout->setItemRows(std::move(rows));
+    return layout;
+  }
+
+ private:
+  std::shared_ptr<KeyboardLayoutProvider> standard_;
+};
+
 // The locale key in the globe's place, and the given locales with the first current.
 void SystemKeyboardEndToEnd::useLocaleKey(const std::vector<std::string>& locales) {
   present(true);  // the globe key, which becomes the locale key
   auto context = controller->keyboardContext();
-  auto layout = std::make_shared<KeyboardLayout>(*controller->keyboardLayoutProvider()->keyboardLayout(*context));
-  auto rows = layout->itemRows();
-  for (auto& row : rows) {
-    for (auto& item : row) {
-      if (item.action == KeyboardAction::nextKeyboard()) item.action = KeyboardAction::nextLocale();
-    }
-  }
-  layout->setItemRows(std::move(rows));
-  controller->setKeyboardLayoutProvider(std::make_shared<StaticKeyboardLayoutProvider>(layout));
+  controller->setKeyboardLayoutProvider(std::make_shared<LocaleKeyLayoutProvider>(controller->keyboardLayoutProvider()));
   std::vector<platform::Locale> all;
   for (const auto& identifier : locales) all.emplace_back(identifier);
   context->setLocales(all);
@@ -381,6 +396,70 @@ TEST_F(SystemKeyboardEndToEnd, TheLocaleMenuClosesWhenTheKeyboardHidesTurnsOrCha
     tap(center(ch("q")));
     EXPECT_EQ(text(), "q");
   }
+}
+
+// At a sentence's start, each way of changing the locale shows at once the
+// casing the new locale prefers there, as a fresh keyboard in it does:
+// capitals in English and German, none in Hebrew and Arabic, both ways.
+TEST_F(SystemKeyboardEndToEnd, EveryWayOfChangingTheLocaleShowsItsCasingAtOnce) {
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> ways = {
+      {"the locale key", [this](const std::string&) { tap(center(KeyboardAction::nextLocale())); }},
+      {"the locale menu",
+       [this](const std::string& to) {
+         openLocaleMenu();
+         tap(center(menuPanel()->findText(*platform::Locale(to).localizedStringForIdentifier(to))));
+       }},
+      {"the host's setLocale",
+       [this](const std::string& to) { controller->keyboardContext()->setLocale(platform::Locale(to)); }},
+  };
+  const std::pair<std::string, std::string> changes[] = {{"he_IL", "en"}, {"en", "he_IL"}, {"de", "ar"}, {"ar", "de"}};
+  for (const auto& [way, change] : ways) {
+    for (const auto& [from, to] : changes) {
+      SCOPED_TRACE(way + " from " + from + " to " + to);
+      useLocaleKey({from, to});
+      platform::TextInputTraits sentences;
+      sentences.autocapitalizationType = platform::AutocapitalizationType::sentences;
+      host->beginNewDocument("Hi. ", sentences);
+      settle();
+      change(to);
+      settle();
+      auto context = controller->keyboardContext();
+      ASSERT_EQ(context->locale->identifier(), to);
+      const bool capitals = !isRightToLeft(context->locale.get());
+      EXPECT_EQ(context->keyboardType.get(),
+                KeyboardType::alphabetic(capitals ? KeyboardCase::uppercased : KeyboardCase::lowercased));
+      tap(center(key(ch(capitals ? "A" : "a"))));
+      EXPECT_EQ(text(), capitals ? "Hi. A" : "Hi. a");
+    }
+  }
+}
+
+// What the person chose stays: locked capitals in another locale, and the
+// casing they set when the same locale is only published again (as a font
+// change does to rebuild the keys); the numbers have no casing to change.
+TEST_F(SystemKeyboardEndToEnd, ALocaleChangeKeepsLockedCapitalsAndTheCasingOfTheSameLocale) {
+  useLocaleKey({"en", "he_IL"});
+  auto context = controller->keyboardContext();
+  context->keyboardType = KeyboardType::alphabetic(KeyboardCase::capsLocked);
+  tap(center(KeyboardAction::nextLocale()));
+  EXPECT_EQ(context->keyboardType.get(), KeyboardType::alphabetic(KeyboardCase::capsLocked));
+
+  useLocaleKey({"en", "de"});
+  context = controller->keyboardContext();
+  host->setText("hi");
+  settle();
+  tap(center(KeyboardAction::shift(KeyboardCase::lowercased)));
+  ASSERT_EQ(context->keyboardType.get(), KeyboardType::alphabetic(KeyboardCase::uppercased));
+  context->locale.set(context->locale.get());
+  settle();
+  EXPECT_EQ(context->keyboardType.get(), KeyboardType::alphabetic(KeyboardCase::uppercased));
+
+  host->setText("Hi. ");
+  settle();
+  context->keyboardType = KeyboardType::numeric();
+  context->setLocale(platform::Locale("de"));
+  settle();
+  EXPECT_EQ(context->keyboardType.get(), KeyboardType::numeric());
 }
 
 // A touch taken away is not lifted: the callout entry under it is not typed.
