@@ -1,6 +1,7 @@
 // Arbitrary locale identifiers and keys looked up in the library bundle (host
-// code may build locales from any string): a language folder is always one
-// directly inside the bundle, and the lookups never crash.
+// code may build locales from any string, with a script or region in any
+// form): a language folder is always one directly inside the bundle, and the
+// lookups never crash.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,10 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const platform::Locale locale(identifier);
   const platform::Bundle& bundle = keyloom::keyloomBundle();
-  if (const auto folder = keyloom::bundlePath(bundle, locale)) {
+  const auto folder = keyloom::bundlePath(bundle, locale);
+  if (folder) {
     if (folder->parent_path() != bundle.bundlePath() || folder->extension() != ".lproj") std::abort();
   }
   (void)keyloom::textForKey(key, locale);
-  (void)keyloom::text(keyloom::KLL10n::space, locale);
+  // Every locale with a table shows some words on its space bar: its own or the English ones.
+  if (folder && keyloom::text(keyloom::KLL10n::space, locale).empty()) std::abort();
   return 0;
 }

@@ -103,7 +103,17 @@ const platform::Bundle& keyloomBundle() {
 std::optional<fs::path> bundlePath(const platform::Bundle& bundle, const platform::Locale& locale) {
   // pathForResource refuses names that could leave the bundle.
   if (std::optional<fs::path> folder = bundle.pathForResource(locale.identifier(), "lproj")) return folder;
-  return bundle.pathForResource(locale.languageCode().value_or(""), "lproj");
+  const std::string language = locale.languageCode().value_or("");
+  if (language.empty()) return std::nullopt;
+  // However the identifier is written: the script decides the letters its
+  // words are written in, so it goes before the region.
+  if (const auto script = locale.scriptCode()) {
+    if (auto folder = bundle.pathForResource(language + "-" + *script, "lproj")) return folder;
+  }
+  if (const auto region = locale.regionCode()) {
+    if (auto folder = bundle.pathForResource(language + "_" + *region, "lproj")) return folder;
+  }
+  return bundle.pathForResource(language, "lproj");
 }
 
 }  // namespace keyloom

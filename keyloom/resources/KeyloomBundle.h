@@ -56,8 +56,12 @@ std::optional<platform::Bundle> findKeyloomBundle(const KeyloomBundleCandidates&
 const platform::Bundle& keyloomBundle();
 
 // The language folder of `bundle` for `locale`: the "<identifier>.lproj"
-// folder, else the "<language code>.lproj" one. An identifier or language code
-// that could leave the bundle ("/", "..", NUL) names no folder.
+// folder as written, else that of its language and script
+// ("<language>-<Script>.lproj", as sr-Latn), else that of its language and
+// region ("<language>_<REGION>.lproj", as de_CH), else the
+// "<language code>.lproj" one. The parts are read with "_" or "-" between
+// them. An identifier or part that could leave the bundle ("/", "..", NUL)
+// names no folder.
 std::optional<std::filesystem::path> bundlePath(const platform::Bundle& bundle, const platform::Locale& locale);
 
 }  // namespace keyloom

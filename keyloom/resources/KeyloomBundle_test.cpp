@@ -131,14 +131,23 @@ TEST_F(KeyloomBundleDeathTest, AMissingBundleStopsTheProgramWithItsMessage) {
   EXPECT_DEATH(keyloomBundle(), "Can't find custom bundle\\. See Bundle\\+Keyloom");
 }
 
-TEST_F(KeyloomBundleTest, LanguageFolderIsTheIdentifiersElseTheLanguages) {
-  const platform::Bundle bundle(makeBundle({"de", "fr", "fr_CA"}));
-  EXPECT_EQ(bundlePath(bundle, platform::Locale("de_CH")), bundle.bundlePath() / "de.lproj");
-  EXPECT_EQ(bundlePath(bundle, platform::Locale("de")), bundle.bundlePath() / "de.lproj");
-  EXPECT_EQ(bundlePath(bundle, platform::Locale("fr_CA")), bundle.bundlePath() / "fr_CA.lproj");
-  EXPECT_EQ(bundlePath(bundle, platform::Locale("fr_FR")), bundle.bundlePath() / "fr.lproj");
-  EXPECT_EQ(bundlePath(bundle, platform::Locale("sv_SE")), std::nullopt);
-  EXPECT_EQ(bundlePath(bundle, platform::Locale("")), std::nullopt);
+// The identifier's own folder, else its language and script's, else its
+// language and region's, else its language's; "_" or "-" between the parts.
+TEST_F(KeyloomBundleTest, LanguageFolderIsTheIdentifiersElseItsScriptsElseItsRegionsElseTheLanguages) {
+  const platform::Bundle bundle(makeBundle({"de", "de_CH", "fr", "fr_CA", "sr", "sr-Latn", "pt", "pt_PT"}));
+  const std::pair<const char*, const char*> cases[] = {
+      {"de_CH", "de_CH"},      {"de-CH", "de_CH"},      {"de_AT", "de"},         {"de", "de"},
+      {"de_Latn_CH", "de_CH"}, {"fr_CA", "fr_CA"},      {"fr_FR", "fr"},         {"sr", "sr"},
+      {"sr_RS", "sr"},         {"sr_Cyrl_RS", "sr"},    {"sr-Latn", "sr-Latn"},  {"sr_Latn", "sr-Latn"},
+      {"sr-Latn-RS", "sr-Latn"}, {"sr_Latn_RS", "sr-Latn"}, {"sr_Latn_BA", "sr-Latn"}, {"sr_Latn_ME", "sr-Latn"},
+      {"sr_latn_rs", "sr-Latn"}, {"pt-PT", "pt_PT"},    {"pt_BR", "pt"},         {"sv_SE", nullptr},
+      {"", nullptr},           {"Latn", nullptr},
+  };
+  for (const auto& [identifier, folder] : cases) {
+    EXPECT_EQ(bundlePath(bundle, platform::Locale(identifier)),
+              folder ? std::optional(bundle.bundlePath() / (std::string(folder) + ".lproj")) : std::nullopt)
+        << identifier;
+  }
 }
 
 TEST_F(KeyloomBundleTest, UnsafeIdentifiersFindNoFolderOutsideTheBundle) {

@@ -14,7 +14,8 @@ namespace {
 
 struct Language {
   std::optional<platform::Bundle> bundle;  // absent: the bundle has no folder for it
-  std::map<std::string, std::string, std::less<>> texts;
+  // Absent: the table lacks the key.
+  std::map<std::string, std::optional<std::string>, std::less<>> texts;
 };
 
 struct TextBundleState {
@@ -61,24 +62,40 @@ void setKLL10nBundle(platform::Bundle bundle) {
 
 namespace {
 
-// The text of `key` in the locale's language folder of kll10nBundle().
-std::string languageText(std::string_view key, const platform::Locale& locale) {
-  const platform::Bundle& bundle = kll10nBundle();
-  TextBundleState& current = state();
-  std::lock_guard lock(current.languagesMutex);
+// The language folder of the locale in kll10nBundle(), looked up once.
+// Called with the lock held.
+Language& languageOf(TextBundleState& current, const platform::Bundle& bundle, const platform::Locale& locale) {
   auto [language, isNew] = current.languages.try_emplace(locale.identifier());
   if (isNew) {
     if (const std::optional<std::filesystem::path> folder = bundlePath(bundle, locale)) {
       language->second.bundle = platform::Bundle::atPath(*folder);
     }
   }
-  if (!language->second.bundle) return "";
-  auto& texts = language->second.texts;
-  auto found = texts.find(key);
-  if (found == texts.end()) {
-    found = texts.emplace(std::string(key), language->second.bundle->localizedString(key)).first;
+  return language->second;
+}
+
+// The entry of the folder's table; absent when it has none. Called with the lock held.
+std::optional<std::string> entryOf(Language& language, std::string_view key) {
+  if (!language.bundle) return std::nullopt;
+  auto found = language.texts.find(key);
+  if (found == language.texts.end()) {
+    found = language.texts.emplace(std::string(key), language.bundle->findLocalizedString(key)).first;
   }
   return found->second;
+}
+
+// The text of `key` in the locale's language folder of kll10nBundle().
+std::string languageText(std::string_view key, const platform::Locale& locale) {
+  const platform::Bundle& bundle = kll10nBundle();
+  TextBundleState& current = state();
+  std::lock_guard lock(current.languagesMutex);
+  Language& language = languageOf(current, bundle, locale);
+  if (!language.bundle) return "";
+  if (std::optional<std::string> text = entryOf(language, key)) return *text;
+  // A key the table leaves out shows the English words, and its own name
+  // where the English table lacks it too.
+  const platform::Locale english{std::string(platform::Bundle::developmentLocalization)};
+  return entryOf(languageOf(current, bundle, english), key).value_or(std::string(key));
 }
 
 }  // namespace

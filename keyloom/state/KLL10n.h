@@ -54,9 +54,11 @@ void setKLL10nBundle(platform::Bundle bundle);
 // The text in the bundle's default localization, without choosing a language.
 std::string text(KLL10n key);
 
-// The text in the locale's language: the entry of the "<identifier>.lproj"
-// folder, else of the "<language code>.lproj" folder. Empty when the bundle has
-// neither; the key itself when that folder's table lacks the entry.
+// The text in the locale's language: the entry of the table of the locale's
+// language folder (bundlePath: its own, else its language and script's, else
+// its language and region's, else its language's). Empty when the bundle has
+// none of them. A key that table lacks gives the English table's entry, and
+// the key itself when that lacks it too.
 std::string text(KLL10n key, const platform::Locale& locale);
 // The same for the platform locale of the keyboard locale's identifier.
 std::string text(KLL10n key, KeyboardLocale locale);

@@ -66,8 +66,10 @@ TEST_F(KLL10nTest, LocaleTextsComeFromTheLanguageFolder) {
   // The identifier's own folder wins, even for a key only the language folder has.
   EXPECT_EQ(text(KLL10n::space, platform::Locale("de_CH")), "Leerschlag");
   EXPECT_EQ(text(KLL10n::done, KeyboardLocale::german_switzerland), "done");
-  // A key the folder's table lacks is shown as the key.
+  // A key the folder's table lacks shows the English table's words, and the
+  // key where that lacks it too.
   EXPECT_EQ(text(KLL10n::space, platform::Locale("de")), "space");
+  EXPECT_EQ(text(KLL10n::go, platform::Locale("de")), "go");
   EXPECT_EQ(textForKey("Emoji.GrinningFace", platform::Locale("de")), "Emoji.GrinningFace");
 }
 
@@ -140,7 +142,7 @@ int unknownGlyphs(const std::vector<std::string>& texts) {
       .unknownGlyphs;
 }
 
-// Keys a table leaves out until a speaker gives the words: they show the key.
+// Keys a table leaves out until a speaker gives the words: they show the English ones.
 const std::map<std::string, std::set<KLL10n>, std::less<>> leftOut = {
     {"chr",
      {KLL10n::done, KLL10n::go, KLL10n::join, KLL10n::next, KLL10n::return_, KLL10n::search, KLL10n::send,
@@ -171,7 +173,7 @@ TEST(KLL10nLibraryBundle, EveryLocaleHasEveryTextInItsOwnLanguageAndScriptDrawnB
         continue;
       }
       if (missing != leftOut.end() && missing->second.contains(key)) {
-        EXPECT_EQ(shown, rawValue(key));
+        EXPECT_EQ(shown, englishTexts().at(key));
         continue;
       }
       EXPECT_NE(shown, rawValue(key)) << "missing from the table";
@@ -212,9 +214,18 @@ TEST(KLL10nLibraryBundle, LocalesOfOneLanguageShowTheirOwnWords) {
   for (const Case& c : cases) {
     EXPECT_EQ(text(c.key, c.locale), c.shown) << localeIdentifier(c.locale);
   }
-  // A platform locale of a region without a folder of its own reads its language's.
-  EXPECT_EQ(text(KLL10n::space, platform::Locale("sr_RS")), "размак");
+  // Platform locales however written: a script's folder before the
+  // language's, a region's before the language's, the language's for the rest.
+  const std::pair<const char*, const char*> spaces[] = {
+      {"sr_RS", "размак"},      {"sr_Cyrl_RS", "размак"}, {"sr-Latn", "razmak"},    {"sr_Latn", "razmak"},
+      {"sr-Latn-RS", "razmak"}, {"sr_Latn_RS", "razmak"}, {"sr_Latn_BA", "razmak"}, {"sr_Latn_ME", "razmak"},
+      {"de-CH", "Leerschlag"},  {"de_LI", "Leerzeichen"}, {"pt", "espaço"},         {"xx", ""},
+  };
+  for (const auto& [identifier, space] : spaces) {
+    EXPECT_EQ(text(KLL10n::space, platform::Locale(identifier)), space) << identifier;
+  }
   EXPECT_EQ(text(KLL10n::search, platform::Locale("pt")), "Buscar");
+  EXPECT_EQ(text(KLL10n::search, platform::Locale("pt-PT")), "Pesquisar");
 }
 
 }  // namespace

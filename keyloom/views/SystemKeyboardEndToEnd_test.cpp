@@ -462,6 +462,23 @@ TEST_F(SystemKeyboardEndToEnd, ALocaleChangeKeepsLockedCapitalsAndTheCasingOfThe
   EXPECT_EQ(context->keyboardType.get(), KeyboardType::numeric());
 }
 
+// A keyboard hosted in a platform locale of a script (Serbian in Latin, however
+// the identifier is written) shows its script's words, as sr-Latn does.
+TEST_F(SystemKeyboardEndToEnd, APlatformLocaleWithAScriptShowsTheWordsOfItsScript) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sr_Latn", "razmak"},    {"sr-Latn-RS", "razmak"}, {"sr_Latn_RS", "razmak"},
+      {"sr_Latn_BA", "razmak"}, {"sr_Latn_ME", "razmak"}, {"sr_RS", "размак"},
+  };
+  for (const auto& [identifier, space] : cases) {
+    SCOPED_TRACE(identifier);
+    present(false, identifier);
+    host->advanceTime(5);  // the locale's name on the space bar makes way for its word
+    settle();
+    EXPECT_EQ(controller->keyboardContext()->locale->identifier(), identifier);
+    EXPECT_TRUE(view().findText(space));
+  }
+}
+
 // A touch taken away is not lifted: the callout entry under it is not typed.
 TEST_F(SystemKeyboardEndToEnd, ATouchTakenAwayFromAnOpenCalloutTypesNothingAndClosesIt) {
   const std::vector<std::pair<std::string, std::function<void(ui::TouchId)>>> takeAways = {

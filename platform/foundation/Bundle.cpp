@@ -150,15 +150,19 @@ std::optional<URL> Bundle::urlForResource(std::string_view name, std::string_vie
 
 std::string Bundle::localizedString(std::string_view key, std::string_view value,
                                     std::string_view table) const {
-  const std::string tableName = table.empty() ? std::string("Localizable") : std::string(table);
-  if (isSafeName(tableName)) {
-    for (const fs::path& folder : localizationFolders(resourcePath())) {
-      const StringsFile::Table* strings = cachedTable(folder / (tableName + ".strings"));
-      if (!strings) continue;
-      if (auto found = strings->find(key); found != strings->end()) return found->second;
-    }
-  }
+  if (std::optional<std::string> found = findLocalizedString(key, table)) return *found;
   return std::string(value.empty() ? key : value);
+}
+
+std::optional<std::string> Bundle::findLocalizedString(std::string_view key, std::string_view table) const {
+  const std::string tableName = table.empty() ? std::string("Localizable") : std::string(table);
+  if (!isSafeName(tableName)) return std::nullopt;
+  for (const fs::path& folder : localizationFolders(resourcePath())) {
+    const StringsFile::Table* strings = cachedTable(folder / (tableName + ".strings"));
+    if (!strings) continue;
+    if (auto found = strings->find(key); found != strings->end()) return found->second;
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform

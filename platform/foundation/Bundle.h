@@ -51,6 +51,9 @@ class Bundle {
   // when it is not empty, otherwise the key.
   std::string localizedString(std::string_view key, std::string_view value = "",
                               std::string_view table = "") const;
+  // The same search; absent when no table has the key, so a caller can tell
+  // a missing key from one whose text is the key.
+  std::optional<std::string> findLocalizedString(std::string_view key, std::string_view table = "") const;
 
   bool operator==(const Bundle& other) const { return bundlePath_ == other.bundlePath_; }
 

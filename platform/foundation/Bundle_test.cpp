@@ -96,6 +96,8 @@ TEST_F(BundleTest, LocalizedStringsSearchDevelopmentLanguageThenBaseThenTopLevel
   EXPECT_EQ(bundle.localizedString("a", "", "Keys"), "keys a");
   EXPECT_EQ(bundle.localizedString("missing"), "missing");
   EXPECT_EQ(bundle.localizedString("missing", "fallback"), "fallback");
+  EXPECT_EQ(bundle.findLocalizedString("missing"), std::nullopt);
+  EXPECT_EQ(bundle.findLocalizedString("b"), "base b");
   EXPECT_EQ(bundle.localizedString("a", "", "../Localizable"), "a");
 }
 
