@@ -5,8 +5,11 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "apps/keyboard-simulator/SimulatorScript.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWholeFrame_testing.h"
+#include "platform/foundation/Locale.h"
 #include "platform/foundation/ProcessState.h"
 #include "testing/SurfaceDifference.h"
 
@@ -230,6 +234,126 @@ TEST(SimulatorFreshStartTest, ANewDocumentOfOtherTraitsShowsWhatAFreshStartOnItS
         EXPECT_EQ(keyloom::testing::differingPixels(shown.picture.get(), expected.picture.get(), 0x00FFFFFF),
                   0);
       }
+    }
+  }
+}
+
+// The window's F3 at a sentence's start, between a right-to-left and a
+// left-to-right locale both ways: the casing of a fresh start in the next one.
+TEST(SimulatorFreshStartTest, TheWindowsLocaleKeyShowsTheCasingOfAFreshStartInTheNextLocale) {
+  const std::pair<const char*, const char*> changes[] = {{"he_IL", "en"}, {"en", "he_IL"}, {"de", "ar"}, {"ar", "de"}};
+  for (const auto keyboard : {SimulatorKeyboard::standard, SimulatorKeyboard::zandorelle}) {
+    for (const auto& [from, to] : changes) {
+      SCOPED_TRACE(std::string(from) + " to " + to);
+      SimulatorOptions options = on(keyboard, DeviceType::phone, InterfaceOrientation::portrait);
+      options.text = "Hi. ";
+      options.locales = {from, to};
+      options.locale = to;
+      platform::resetProcessState();
+      const Page fresh = [&] {
+        SimulatorSession session(options, 1);
+        return shownPage(session);
+      }();
+      options.locale = from;
+      platform::resetProcessState();
+      SimulatorSession session(options, 1);
+      session.perform(Command::nextLocale);
+      const Page shown = shownPage(session);
+      EXPECT_EQ(shown.report, fresh.report);
+      EXPECT_EQ(keyloom::testing::differingPixels(shown.picture.get(), fresh.picture.get(), 0x00FFFFFF), 0);
+    }
+  }
+}
+
+// Seeded random steps that change the locale (the window's F3, the locale
+// menu) and the page (ABC, 123, the emoji key, hiding and showing the
+// keyboard), with words typed between: after each, the keyboard shows what a
+// fresh start with its text, in its locale and on its page shows: the
+// casing, the suggestion bar and its words, the same pixels.
+TEST(SimulatorFreshStartTest, RandomLocaleAndPageChangesLeaveWhatAFreshStartShows) {
+  const auto words = std::filesystem::path(::testing::TempDir()) / "fresh-start-words.txt";
+  std::ofstream(words, std::ios::binary) << "hello\nhelp\nhi\nword\n";
+  const std::vector<std::string> locales = {"en", "he_IL", "de", "ar"};
+  // Most end in a word the list completes, so the bar has words to show.
+  const std::vector<std::string> typed = {"hel", "Hi. ", "wor", "x h", "ok. he"};
+  struct Seen {
+    std::string steps;
+    std::string locale;
+    std::string text;
+    std::string keyboard;
+    Page page;
+  };
+  for (const auto keyboard : {SimulatorKeyboard::standard, SimulatorKeyboard::zandorelle}) {
+    SimulatorOptions start = on(keyboard, DeviceType::phone, InterfaceOrientation::portrait);
+    start.wordList = words.string();
+    start.locales = locales;
+    start.spaceLongPress = keyloom::SpaceLongPressBehavior::openLocaleContextMenu;
+    std::mt19937 random(keyboard == SimulatorKeyboard::standard ? 69 : 96);
+    const auto below = [&random](std::size_t count) {
+      return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    // What the keyboard showed after each step; compared once it is gone, as
+    // a fresh start begins with the process as new.
+    std::vector<Seen> seen;
+    {
+      platform::resetProcessState();
+      SimulatorSession session(start, 1);
+      std::string steps;
+      for (int step = 0; step < 40; ++step) {
+        Simulator& simulator = session.simulator();
+        const std::string page = simulator.report(false).keyboard;
+        const bool letters = page.rfind("alphabetic", 0) == 0;
+        switch (below(6)) {
+          case 0:
+            steps += "F3; ";
+            session.perform(Command::nextLocale);
+            break;
+          case 1: {
+            if (page == "emojis") continue;
+            const std::string& to = locales[below(locales.size())];
+            steps += "menu " + to + "; ";
+            const auto name = platform::Locale(to).localizedStringForIdentifier(to);
+            simulator.run(parseSimulatorScript("long-press space 1\ntap-menu " + name.value_or(to) + "\n"));
+            break;
+          }
+          case 2: {
+            const char* key = page == "emojis" ? "ABC" : letters ? (below(2) ? "emoji" : "123") : "ABC";
+            steps += std::string("tap ") + key + "; ";
+            simulator.run(parseSimulatorScript(std::string("tap ") + key + "\n"));
+            break;
+          }
+          case 3:
+            steps += "hide, show; ";
+            simulator.hide();
+            simulator.show();
+            break;
+          default: {
+            if (page == "emojis") continue;
+            const std::string& text = typed[below(typed.size())];
+            steps += "type '" + text + "'; ";
+            simulator.type(text);
+            break;
+          }
+        }
+        session.frame();
+        const SimulatorReport now = simulator.report(false);
+        seen.push_back({steps, now.locale, now.text, now.keyboard, shownPage(session)});
+      }
+    }
+    for (const Seen& state : seen) {
+      SCOPED_TRACE(std::string(keyboard == SimulatorKeyboard::standard ? "standard" : "product") + ": " +
+                   state.steps);
+      SimulatorOptions fresh = start;
+      fresh.locale = state.locale;
+      fresh.text = state.text;
+      platform::resetProcessState();
+      SimulatorSession session(fresh, 1);
+      if (state.keyboard == "numeric") session.simulator().run(parseSimulatorScript("tap 123\n"));
+      if (state.keyboard == "emojis") session.simulator().run(parseSimulatorScript("tap emoji\n"));
+      const Page expected = shownPage(session);
+      ASSERT_EQ(state.page.report, expected.report);
+      ASSERT_EQ(
+          keyloom::testing::differingPixels(state.page.picture.get(), expected.picture.get(), 0x00FFFFFF), 0);
     }
   }
 }
