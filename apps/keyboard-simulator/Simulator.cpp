@@ -455,9 +455,11 @@ std::shared_ptr<platform::ui::Node> Simulator::shownToolbar() const {
   for (const auto& toolbar : view->findAllOfType<keyloom::AutocompleteToolbar>()) {
     // A bar the keyboard does not want keeps its place, fully transparent.
     bool drawn = true;
-    for (const platform::ui::Node* node = toolbar.get(); node && drawn; node = node->parent()) {
-      for (const auto* opacity : node->modifiersOfType<platform::ui::Opacity>()) drawn = drawn && opacity->value > 0;
-      drawn = drawn && !node->modifier<platform::ui::Hidden>();
+    for (const platform::ui::Node* node = toolbar.get(); node; node = node->parent()) {
+      if (node->modifier<platform::ui::Hidden>()) drawn = false;
+      for (const auto* opacity : node->modifiersOfType<platform::ui::Opacity>()) {
+        if (opacity->value <= 0) drawn = false;
+      }
     }
     if (drawn) return toolbar;
   }

@@ -241,7 +241,8 @@ TEST(SimulatorFreshStartTest, ANewDocumentOfOtherTraitsShowsWhatAFreshStartOnItS
 // The window's F3 at a sentence's start, between a right-to-left and a
 // left-to-right locale both ways: the casing of a fresh start in the next one.
 TEST(SimulatorFreshStartTest, TheWindowsLocaleKeyShowsTheCasingOfAFreshStartInTheNextLocale) {
-  const std::pair<const char*, const char*> changes[] = {{"he_IL", "en"}, {"en", "he_IL"}, {"de", "ar"}, {"ar", "de"}};
+  const std::pair<const char*, const char*> changes[] = {
+      {"he_IL", "en"}, {"en", "he_IL"}, {"de", "ar"}, {"ar", "de"}};
   for (const auto keyboard : {SimulatorKeyboard::standard, SimulatorKeyboard::zandorelle}) {
     for (const auto& [from, to] : changes) {
       SCOPED_TRACE(std::string(from) + " to " + to);

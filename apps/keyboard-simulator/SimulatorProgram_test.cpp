@@ -551,7 +551,8 @@ TEST(SimulatorProgramTest, TapSuggestionRefusesWhatTheBarDoesNotShow) {
        "line 3: tap-suggestion: the keyboard shows no suggestion 0 (it shows no suggestion bar now)"},
       {email, "type hel\ntap-suggestion 1\n",
        "line 2: tap-suggestion: the keyboard shows no suggestion 1 (it shows no suggestion bar now)"},
-      {standard, "type hel\ntap-suggestion 7\n", "line 2: tap-suggestion: the keyboard shows no suggestion 7 ("},
+      {standard, "type hel\ntap-suggestion 7\n",
+       "line 2: tap-suggestion: the keyboard shows no suggestion 7 ("},
   };
   for (const auto& [arguments, script, message] : cases) {
     const ProgramRun run = runSimulator(arguments, script);

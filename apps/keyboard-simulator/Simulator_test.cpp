@@ -130,7 +130,8 @@ TEST(SimulatorTest, TheSuggestionBarFollowsEveryChangeOfThePage) {
       {"123, then ABC", [](Simulator& s) { s.run(parseSimulatorScript("tap ABC\ntap 123\ntap ABC\n")); }},
       {"the host's setKeyboardType",
        [](Simulator& s) {
-         s.controller()->setKeyboardType(keyloom::KeyboardType::alphabetic(keyloom::KeyboardCase::lowercased));
+         s.controller()->setKeyboardType(
+             keyloom::KeyboardType::alphabetic(keyloom::KeyboardCase::lowercased));
        }},
   };
   for (const bool emailField : {false, true}) {

@@ -136,12 +136,14 @@ TEST_F(KeyloomBundleDeathTest, AMissingBundleStopsTheProgramWithItsMessage) {
 TEST_F(KeyloomBundleTest, LanguageFolderIsTheIdentifiersElseItsScriptsElseItsRegionsElseTheLanguages) {
   const platform::Bundle bundle(makeBundle({"de", "de_CH", "fr", "fr_CA", "sr", "sr-Latn", "pt", "pt_PT"}));
   const std::pair<const char*, const char*> cases[] = {
-      {"de_CH", "de_CH"},      {"de-CH", "de_CH"},      {"de_AT", "de"},         {"de", "de"},
-      {"de_Latn_CH", "de_CH"}, {"fr_CA", "fr_CA"},      {"fr_FR", "fr"},         {"sr", "sr"},
-      {"sr_RS", "sr"},         {"sr_Cyrl_RS", "sr"},    {"sr-Latn", "sr-Latn"},  {"sr_Latn", "sr-Latn"},
-      {"sr-Latn-RS", "sr-Latn"}, {"sr_Latn_RS", "sr-Latn"}, {"sr_Latn_BA", "sr-Latn"}, {"sr_Latn_ME", "sr-Latn"},
-      {"sr_latn_rs", "sr-Latn"}, {"pt-PT", "pt_PT"},    {"pt_BR", "pt"},         {"sv_SE", nullptr},
-      {"", nullptr},           {"Latn", nullptr},
+      {"de_CH", "de_CH"},        {"de-CH", "de_CH"},        {"de_AT", "de"},
+      {"de", "de"},              {"de_Latn_CH", "de_CH"},   {"fr_CA", "fr_CA"},
+      {"fr_FR", "fr"},           {"sr", "sr"},              {"sr_RS", "sr"},
+      {"sr_Cyrl_RS", "sr"},      {"sr-Latn", "sr-Latn"},    {"sr_Latn", "sr-Latn"},
+      {"sr-Latn-RS", "sr-Latn"}, {"sr_Latn_RS", "sr-Latn"}, {"sr_Latn_BA", "sr-Latn"},
+      {"sr_Latn_ME", "sr-Latn"}, {"sr_latn_rs", "sr-Latn"}, {"pt-PT", "pt_PT"},
+      {"pt_BR", "pt"},           {"sv_SE", nullptr},        {"", nullptr},
+      {"Latn", nullptr},
   };
   for (const auto& [identifier, folder] : cases) {
     EXPECT_EQ(bundlePath(bundle, platform::Locale(identifier)),

@@ -64,7 +64,8 @@ namespace {
 
 // The language folder of the locale in kll10nBundle(), looked up once.
 // Called with the lock held.
-Language& languageOf(TextBundleState& current, const platform::Bundle& bundle, const platform::Locale& locale) {
+Language& languageOf(TextBundleState& current, const platform::Bundle& bundle,
+                     const platform::Locale& locale) {
   auto [language, isNew] = current.languages.try_emplace(locale.identifier());
   if (isNew) {
     if (const std::optional<std::filesystem::path> folder = bundlePath(bundle, locale)) {

@@ -286,7 +286,9 @@ class LocaleKeyLayoutProvider : public KeyboardLayoutProvider {
  public:
   explicit LocaleKeyLayoutProvider(std::shared_ptr<KeyboardLayoutProvider> standard)
       : standard_(std::move(standard)) {}
-  void register_(std::shared_ptr<InputSetProvider> provider) override { standard_->register_(std::move(provider)); }
+  void register_(std::shared_ptr<InputSetProvider> provider) override {
+    standard_->register_(std::move(provider));
+  }
   std::shared_ptr<KeyboardLayout> keyboardLayout(const KeyboardContext& context) override {
     auto layout = std::make_shared<KeyboardLayout>(*standard_->keyboardLayout(context));
     auto rows = layout->itemRows();
@@ -307,7 +309,8 @@ class LocaleKeyLayoutProvider : public KeyboardLayoutProvider {
 void SystemKeyboardEndToEnd::useLocaleKey(const std::vector<std::string>& locales) {
   present(true);  // the globe key, which becomes the locale key
   auto context = controller->keyboardContext();
-  controller->setKeyboardLayoutProvider(std::make_shared<LocaleKeyLayoutProvider>(controller->keyboardLayoutProvider()));
+  controller->setKeyboardLayoutProvider(
+      std::make_shared<LocaleKeyLayoutProvider>(controller->keyboardLayoutProvider()));
   std::vector<platform::Locale> all;
   for (const auto& identifier : locales) all.emplace_back(identifier);
   context->setLocales(all);
@@ -412,7 +415,8 @@ TEST_F(SystemKeyboardEndToEnd, EveryWayOfChangingTheLocaleShowsItsCasingAtOnce) 
       {"the host's setLocale",
        [this](const std::string& to) { controller->keyboardContext()->setLocale(platform::Locale(to)); }},
   };
-  const std::pair<std::string, std::string> changes[] = {{"he_IL", "en"}, {"en", "he_IL"}, {"de", "ar"}, {"ar", "de"}};
+  const std::pair<std::string, std::string> changes[] = {
+      {"he_IL", "en"}, {"en", "he_IL"}, {"de", "ar"}, {"ar", "de"}};
   for (const auto& [way, change] : ways) {
     for (const auto& [from, to] : changes) {
       SCOPED_TRACE(way + " from " + from + " to " + to);
