@@ -667,10 +667,10 @@ TEST_F(ProductKeyboard, DarkModeWithoutAThemeReachesTheFontBarAndTheInputCallout
   EXPECT_EQ(pixelsNear(path, fontName(2)->frame, 2, "#FFFFFF"), 0);
 }
 
-// ---- Golden images of the keyboard as shown (regenerate with
-// KEYLOOM_UPDATE_GOLDENS=1, then look at them before committing).
+// ---- Golden images of the keyboard as shown (scripts/update-goldens renews
+// them after an intended change of look).
 
-struct ProductKeyboardLooks : ProductKeyboard {
+struct ProductKeyboardGolden : ProductKeyboard {
   void expectLooksLike(const std::string& name) {
     views().setFontMetrics(platform::ui::PangoTextMetrics::shared());
     host->layout();
@@ -679,24 +679,24 @@ struct ProductKeyboardLooks : ProductKeyboard {
   }
 };
 
-TEST_F(ProductKeyboardLooks, NoTheme) {
+TEST_F(ProductKeyboardGolden, NoTheme) {
   start(false);
   expectLooksLike("no-theme");
 }
 
-TEST_F(ProductKeyboardLooks, ThemeZero) {
+TEST_F(ProductKeyboardGolden, ThemeZero) {
   start();
   expectLooksLike("theme-0");
 }
 
-TEST_F(ProductKeyboardLooks, ThemeSixteen) {
+TEST_F(ProductKeyboardGolden, ThemeSixteen) {
   start();
   storeThemeIndex(*host->appGroupStore(), 16);
   showAgain();
   expectLooksLike("theme-16");
 }
 
-TEST_F(ProductKeyboardLooks, DarkModeWithoutATheme) {
+TEST_F(ProductKeyboardGolden, DarkModeWithoutATheme) {
   platform::SimulatedHostConfiguration configuration;
   configuration.appGroupAvailable = false;
   configuration.userInterfaceStyle = platform::UserInterfaceStyle::dark;
@@ -709,7 +709,7 @@ TEST_F(ProductKeyboardLooks, DarkModeWithoutATheme) {
 }
 
 // The capitals of the fraktur font are the widest letters of all.
-TEST_F(ProductKeyboardLooks, NarrowPhoneWithFrakturCapitals) {
+TEST_F(ProductKeyboardGolden, NarrowPhoneWithFrakturCapitals) {
   platform::SimulatedHostConfiguration configuration;
   configuration.screenSize = {320, 568};
   start(configuration);
@@ -720,13 +720,13 @@ TEST_F(ProductKeyboardLooks, NarrowPhoneWithFrakturCapitals) {
   expectLooksLike("phone-320-font-1-upper");
 }
 
-TEST_F(ProductKeyboardLooks, EmojisInPortrait) {
+TEST_F(ProductKeyboardGolden, EmojisInPortrait) {
   start();
   showEmojis();
   expectLooksLike("emojis-portrait");
 }
 
-TEST_F(ProductKeyboardLooks, EmojisInLandscape) {
+TEST_F(ProductKeyboardGolden, EmojisInLandscape) {
   platform::SimulatedHostConfiguration configuration;
   configuration.orientation = platform::ScreenOrientation::landscapeLeft;
   start(configuration);
@@ -734,7 +734,7 @@ TEST_F(ProductKeyboardLooks, EmojisInLandscape) {
   expectLooksLike("emojis-landscape");
 }
 
-TEST_F(ProductKeyboardLooks, EmojisInAShortFixedHeight) {
+TEST_F(ProductKeyboardGolden, EmojisInAShortFixedHeight) {
   platform::SimulatedHostConfiguration configuration;
   configuration.keyboardHeight = 216;
   start(configuration);
@@ -743,7 +743,7 @@ TEST_F(ProductKeyboardLooks, EmojisInAShortFixedHeight) {
 }
 
 // A dark theme in light mode: the labels in the theme's cyan text colour.
-TEST_F(ProductKeyboardLooks, EmojisOnThemeFourteenInLightMode) {
+TEST_F(ProductKeyboardGolden, EmojisOnThemeFourteenInLightMode) {
   start();
   storeThemeIndex(*host->appGroupStore(), 14);
   showAgain();
@@ -751,7 +751,7 @@ TEST_F(ProductKeyboardLooks, EmojisOnThemeFourteenInLightMode) {
   expectLooksLike("emojis-theme-14-light");
 }
 
-TEST_F(ProductKeyboardLooks, FontSixOnThemeThree) {
+TEST_F(ProductKeyboardGolden, FontSixOnThemeThree) {
   start();
   storeThemeIndex(*host->appGroupStore(), 3);
   showAgain();

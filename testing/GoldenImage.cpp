@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,10 +25,19 @@ bool updating() {
   return update && std::string(update) == "1";
 }
 
+// Adds the golden's path to the list KEYLOOM_GOLDENS_USED names, so that
+// scripts/update-goldens can name a committed golden no test compares.
+void noteUse(const std::filesystem::path& golden) {
+  const char* list = std::getenv("KEYLOOM_GOLDENS_USED");
+  if (!list || !*list) return;
+  std::ofstream(list, std::ios::app) << std::filesystem::absolute(golden).lexically_normal().string() << "\n";
+}
+
 }  // namespace
 
 void expectMatchesGoldenFile(const std::filesystem::path& rendered, const std::filesystem::path& golden) {
   namespace fs = std::filesystem;
+  noteUse(golden);
   if (updating()) {
     fs::create_directories(golden.parent_path());
     fs::copy_file(rendered, golden, fs::copy_options::overwrite_existing);

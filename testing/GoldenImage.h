@@ -9,7 +9,8 @@ namespace keyloom::testing {
 // one channel is off by more than 32, and at most one pixel in 500 may be.
 //
 // With KEYLOOM_UPDATE_GOLDENS=1 in the environment the rendering is written
-// over the golden instead; look at every such image before committing it.
+// over the golden instead. scripts/update-goldens renews every golden so: it
+// runs the tests whose names hold "Golden".
 void expectMatchesGoldenFile(const std::filesystem::path& rendered, const std::filesystem::path& golden);
 
 }  // namespace keyloom::testing

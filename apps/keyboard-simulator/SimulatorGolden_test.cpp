@@ -1,9 +1,6 @@
 // Golden pictures of whole screens as the simulator renders them: the host
 // app's text field and the keyboard, through the window's session as well.
-//
-// After an intended change of how one looks, write the new pictures with
-//   KEYLOOM_UPDATE_GOLDENS=1 build/bin/keyboard_simulator_tests --gtest_filter='SimulatorGolden*'
-// look at them, and commit them with the change.
+// scripts/update-goldens renews them after an intended change of look.
 #include <gtest/gtest.h>
 
 #include <cairo.h>

@@ -343,7 +343,8 @@ A script has one step a line ('#' starts a comment line):
                              type them as the keys show them: after
                              tap-font 1 (Fraktur), "type ℌ𝔢𝔩𝔩𝔬", not
                              "type Hello" (or tap-font 0 first)
-  set-theme N                the host app stores theme N (-1: the default);
+  set-theme N                the host app stores theme N, 0 to 16 (it starts
+                             on 0), or -1: no theme, the plain keyboard;
                              the keyboard shows it when it next appears
   hide | show                hides or shows the keyboard
   rotate                     turns the device (portrait and landscape)

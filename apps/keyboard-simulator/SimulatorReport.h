@@ -33,7 +33,8 @@ struct SimulatorReport {
   // the open action callout's entries, in display order.
   std::vector<std::string> suggestions;
   std::vector<std::string> callout;
-  // How often the keyboard asked the platform to switch to another keyboard.
+  // How often the keyboard called on the platform to switch keyboards: the
+  // globe key hands it every touch event, so a tap counts two.
   int inputModeSwitches = 0;
   // The product keyboard's theme (-1: none) and font indices.
   std::optional<int> theme;

@@ -1,9 +1,6 @@
 // Golden pictures of the gallery previews whose drawing is fixed (the
 // gesture-button previews draw random backgrounds, so they are left out).
-//
-// After an intended change of how one looks, write the new pictures with
-//   KEYLOOM_UPDATE_GOLDENS=1 build/bin/keyloom_previews_program_tests --gtest_filter='GalleryGolden*'
-// look at them, and commit them with the change.
+// scripts/update-goldens renews them after an intended change of look.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,5 @@
-// Golden images of the system keyboard. After an intended change to how it
-// looks, run this binary with KEYLOOM_UPDATE_GOLDENS=1, look at every image
-// in keyloom/views/goldens, and commit them.
+// Golden images of the system keyboard, in keyloom/views/goldens. After an
+// intended change to how it looks, scripts/update-goldens renews them.
 #include <gtest/gtest.h>
 
 #include "keyloom/views/SystemKeyboard.h"

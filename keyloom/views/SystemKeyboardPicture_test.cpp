@@ -170,7 +170,9 @@ TEST_F(SystemKeyboardPicture, EveryKeyboardFillsAHeightTheHostFixes) {
 
 // The emoji keyboard in a phone's host fixed shorter than it asks for: two
 // rows of emojis between the whole title and the whole menu.
-TEST_F(SystemKeyboardPicture, EmojisInAShortFixedHeightLookRight) {
+struct SystemKeyboardPictureGolden : SystemKeyboardPicture {};
+
+TEST_F(SystemKeyboardPictureGolden, EmojisInAShortFixedHeight) {
   platform::SimulatedHostConfiguration configuration;
   configuration.keyboardHeight = 216;
   start(configuration);
