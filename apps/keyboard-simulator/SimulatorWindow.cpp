@@ -357,10 +357,10 @@ void SimulatorWindow::run() {
       open = handle(event);
       hasEvent = SDL_PollEvent(&event) != 0;
     }
-    // With every event taken, SDL's modifiers are those after the last one;
+    // With every event taken, the modifiers are those after the last one;
     // they also change with no key event to tell: Caps Lock turned while the
     // keys went elsewhere is matched as they come back.
-    followModifiers(static_cast<std::uint16_t>(SDL_GetModState()));
+    followModifiers(withServerModifiers(static_cast<std::uint16_t>(SDL_GetModState())));
     session_.advance(0);
     present();
   }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -105,12 +106,14 @@ class SimulatorWindowTest : public ::testing::Test {
     server(event);
   }
   // The server's press or release (KeyPress, KeyRelease) of the key of
-  // `keycode` at its `time`, in milliseconds.
-  static void serverKey(int type, unsigned keycode, std::uint32_t time) {
+  // `keycode` at its `time`, in milliseconds, with its modifiers then
+  // (ShiftMask, LockMask).
+  static void serverKey(int type, unsigned keycode, std::uint32_t time, unsigned state = 0) {
     XEvent event{};
     event.type = type;
     event.xkey.keycode = keycode;
     event.xkey.time = time;
+    event.xkey.state = state;
     server(event);
   }
   static void server(const XEvent& serverEvent) {
@@ -122,6 +125,14 @@ class SimulatorWindowTest : public ::testing::Test {
     event.type = SDL_SYSWMEVENT;
     event.syswm.msg = &message;
     push(event);
+  }
+  // The server's keys as they come back to the window (after a focus-in):
+  // those of `keycodes` down.
+  static void keysBack(std::initializer_list<unsigned> keycodes) {
+    XEvent event{};
+    event.type = KeymapNotify;
+    for (const unsigned keycode : keycodes) event.xkeymap.key_vector[keycode / 8] |= 1 << (keycode % 8);
+    server(event);
   }
   static void altDown() {
     serverEvent(KeyPress);

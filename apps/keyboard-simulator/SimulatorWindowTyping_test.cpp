@@ -28,13 +28,35 @@ namespace {
 using keyloom::KeyboardCase;
 using keyloom::KeyboardType;
 
+// The computer's key of a character of ComputerTypist's lines.
+struct Key {
+  SDL_Keycode code;
+  SDL_Scancode scancode;
+};
+Key keyOf(char key) {
+  if (key >= 'a' && key <= 'z') {
+    return {SDLK_a + (key - 'a'), static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'a'))};
+  }
+  if (key >= '1' && key <= '9') {
+    return {SDLK_1 + (key - '1'), static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (key - '1'))};
+  }
+  if (key == '.') return {SDLK_PERIOD, SDL_SCANCODE_PERIOD};
+  return {SDLK_SPACE, SDL_SCANCODE_SPACE};
+}
+// What the key types with shift and Caps Lock as they are: either makes
+// capitals (not both), and shift makes "1" a "!".
+std::string textOf(char key, bool shift, bool capsLock) {
+  if (key >= 'a' && key <= 'z' && shift != capsLock) return std::string(1, static_cast<char>(key - 'a' + 'A'));
+  if (key == '1' && shift) return "!";
+  return std::string(1, key);
+}
+
 // A person at the computer's keyboard: a key of a line goes down every
 // `pace` seconds, its text comes, and it goes up after a short press or,
 // typing overlapped, only after the next key went down. In a line "[" presses shift and "]"
 // lets it go, "^" presses and lets go Caps Lock; the rest are the keys
-// themselves: small letters, digits, space and full stop. What a key types
-// follows the modifiers as the computer's keyboard has it: shift or Caps
-// Lock (not both) make capitals, and shift makes "1" a "!".
+// themselves: small letters, digits, space and full stop, which type what
+// textOf says.
 class ComputerTypist {
  public:
   ComputerTypist(double pace, bool overlapping, std::function<void()> run,
@@ -69,25 +91,6 @@ class ComputerTypist {
   }
 
  private:
-  struct Key {
-    SDL_Keycode code;
-    SDL_Scancode scancode;
-  };
-  static Key keyOf(char key) {
-    if (key >= 'a' && key <= 'z') {
-      return {SDLK_a + (key - 'a'), static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'a'))};
-    }
-    if (key >= '1' && key <= '9') {
-      return {SDLK_1 + (key - '1'), static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (key - '1'))};
-    }
-    if (key == '.') return {SDLK_PERIOD, SDL_SCANCODE_PERIOD};
-    return {SDLK_SPACE, SDL_SCANCODE_SPACE};
-  }
-  std::string textOf(char key) const {
-    if (key >= 'a' && key <= 'z' && shift_ != capsLock_) return std::string(1, static_cast<char>(key - 'a' + 'A'));
-    if (key == '1' && shift_) return "!";
-    return std::string(1, key);
-  }
   Uint16 modifiers() const { return (shift_ ? KMOD_LSHIFT : KMOD_NONE) | (capsLock_ ? KMOD_CAPS : KMOD_NONE); }
   void send(Uint32 type, SDL_Keycode code, SDL_Scancode scancode) const {
     SimulatorWindowTest::key(type, code, scancode, modifiers());
@@ -96,7 +99,7 @@ class ComputerTypist {
     if (!overlapping_) letGo();
     const Key pressed = keyOf(key);
     send(SDL_KEYDOWN, pressed.code, pressed.scancode);
-    SimulatorWindowTest::text(textOf(key).c_str());
+    SimulatorWindowTest::text(textOf(key, shift_, capsLock_).c_str());
     if (overlapping_) letGo();
     held_ = pressed;
   }
@@ -270,6 +273,131 @@ TEST_F(SimulatorWindowTypingTest, EveryPressTypesHoweverSoonAfterItsReleaseAndAu
                                        : std::string("kept").substr(0, 4 - static_cast<std::size_t>(order.presses));
       EXPECT_EQ(typed(), expected);
       EXPECT_FALSE(session_->simulator().isFingerDown());
+    }
+  }
+}
+
+// A typing tool's keys sent with no delay, as the window gets them: the X
+// server's key events, each with shift and Caps Lock as they were then, and
+// what SDL's X11 driver queues of them, all at hand before the window takes
+// in any. SDL drops a key's release where a press of the same key follows
+// it among them (within 2 ms of the server's time, as all of a burst is)
+// and marks that press repeated; its modifiers follow only the events it
+// keeps, so shift stays down from a dropped release of shift, and Caps Lock
+// does not turn at a press SDL takes for a repeat. Keys as ComputerTypist
+// has them; `rolled`: up to three keys down before the first is let go.
+class ToolBurst {
+ public:
+  ToolBurst(std::string_view keys, bool rolled) {
+    std::vector<char> down;
+    const auto letGo = [&] {
+      for (const char key : down) add(false, key);
+      down.clear();
+    };
+    for (const char key : keys) {
+      if (key == '[' || key == ']') {
+        add(key == '[', kShift);
+      } else if (key == '^') {
+        add(true, kCapsLock);
+        add(false, kCapsLock);
+      } else if (!rolled) {
+        add(true, key);
+        add(false, key);
+      } else {
+        if (std::find(down.begin(), down.end(), key) != down.end()) letGo();
+        add(true, key);
+        down.push_back(key);
+        if (down.size() == 3) letGo();
+      }
+    }
+    letGo();
+  }
+
+  // Queues the burst.
+  void send() const {
+    bool shift = false, capsLock = false;  // SDL's
+    std::vector<char> down;                // SDL's
+    for (std::size_t at = 0; at < events_.size(); ++at) {
+      const Event& event = events_[at];
+      SimulatorWindowTest::serverKey(event.press ? KeyPress : KeyRelease, keycodeOf(event.key), 1000,
+                                     event.serverModifiers);
+      const auto isDown = std::find(down.begin(), down.end(), event.key);
+      if (!event.press) {
+        const bool pressedAgain = std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(at), events_.end(),
+                                              [&](const Event& later) { return later.press && later.key == event.key; });
+        if (pressedAgain) continue;
+        if (isDown != down.end()) down.erase(isDown);
+        if (event.key == kShift) shift = false;
+      }
+      const bool repeat = event.press && isDown != down.end();
+      if (event.press && !repeat) {
+        down.push_back(event.key);
+        if (event.key == kShift) shift = true;
+        if (event.key == kCapsLock) capsLock = !capsLock;
+      }
+      const Uint16 modifiers = (shift ? KMOD_LSHIFT : KMOD_NONE) | (capsLock ? KMOD_CAPS : KMOD_NONE);
+      const Key key = event.key == kShift      ? Key{SDLK_LSHIFT, SDL_SCANCODE_LSHIFT}
+                      : event.key == kCapsLock ? Key{SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK}
+                                               : keyOf(event.key);
+      SimulatorWindowTest::key(event.press ? SDL_KEYDOWN : SDL_KEYUP, key.code, key.scancode, modifiers, repeat);
+      if (event.press && !event.text.empty()) SimulatorWindowTest::text(event.text.c_str());
+    }
+  }
+
+ private:
+  static constexpr char kShift = 'S';
+  static constexpr char kCapsLock = 'C';
+  struct Event {
+    bool press;
+    char key;
+    unsigned serverModifiers;  // ShiftMask, LockMask: before the event
+    std::string text;          // a press's, as the server's modifiers make it
+  };
+  static unsigned keycodeOf(char key) { return static_cast<unsigned char>(key); }
+  // The server's modifiers as its keyboard extension sets them: Caps Lock
+  // locks as it goes down, and unlocks as it comes up if it was locked.
+  void add(bool press, char key) {
+    const unsigned modifiers = (shift_ ? ShiftMask : 0) | (capsLock_ ? LockMask : 0);
+    std::string text;
+    if (key == kShift) {
+      shift_ = press;
+    } else if (key == kCapsLock) {
+      if (press) lockedBefore_ = std::exchange(capsLock_, true);
+      else if (lockedBefore_) capsLock_ = false;
+    } else if (press) {
+      text = textOf(key, shift_, capsLock_);
+    }
+    events_.push_back({press, key, modifiers, text});
+  }
+
+  std::vector<Event> events_;
+  bool shift_ = false;
+  bool capsLock_ = false;
+  bool lockedBefore_ = false;
+};
+
+// Keys a typing tool sends in one burst type what they type in a text field,
+// one key after another and rolled, each with shift and Caps Lock as the
+// server had them as it went down; afterwards the keyboard shows the casing
+// the modifiers ask for (none).
+TEST_F(SimulatorWindowTypingTest, ABurstOfKeysTypesEachWithTheModifiersOfItsOwnPress) {
+  const TypedLine lines[] = {
+      {"[e]very [t]uesday she met [m]r. [a]bbott and [m]rs. [g]reeley", "Go Every Tuesday she met Mr. Abbott and Mrs. Greeley"},
+      {"[nasa] and [esa] desks", "Go NASA and ESA desks"},
+      {"^usa^ desk and ^ok^ then", "Go USA desk and OK then"},
+      {"^usa [d]esk^ ok", "Go USA dESK ok"},
+      {"hi[1] ok", "Go hi! Ok"},
+  };
+  SimulatorOptions options;
+  options.text = "Go ";
+  for (const bool rolled : {false, true}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(std::string(line.keys) + (rolled ? ", rolled" : ""));
+      open(options);
+      ToolBurst(line.keys, rolled).send();
+      runQueued();
+      EXPECT_EQ(typed(), line.typed);
+      EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
     }
   }
 }
