@@ -16,6 +16,7 @@
 #include "apps/keyboard-simulator/ServerEvents.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Error.h"
 #include <SDL_syswm.h>
 
@@ -40,14 +41,15 @@ class SimulatorWindowTest : public ::testing::Test {
   }
 
   // A new window on a new session, at one pixel a point, on a server with
-  // detectable auto-repeat.
+  // detectable auto-repeat. The person's time passes only through later().
   void open(SimulatorOptions options = {}) {
     window_.reset();
     session_.reset();
     assumeServerAutoRepeat({});
     options.scale = 1;
     session_ = std::make_unique<SimulatorSession>(options, 1);
-    window_ = std::make_unique<SimulatorWindow>(*session_);
+    personClock_ = std::make_shared<platform::ManualClock>();
+    window_ = std::make_unique<SimulatorWindow>(*session_, personClock_);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_SetModState(KMOD_NONE);
   }
@@ -85,14 +87,16 @@ class SimulatorWindowTest : public ::testing::Test {
     SDL_strlcpy(event.text.text, characters, sizeof event.text.text);
     push(event);
   }
-  // Runs the window's loop over what is queued, then closes it.
-  void runQueued() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    push(quit);
-    window_->run();
-  }
+  // The window takes in what is queued.
+  void runQueued() { window_->handleEvents(0); }
   std::string typed() { return session_->simulator().host()->textField().text(); }
+  // The window takes in what is queued, `seconds` of the person's time pass
+  // (as many on the keyboard's clock), and it takes in what fell due.
+  void later(double seconds) {
+    runQueued();
+    personClock_->advance(seconds);
+    runQueued();
+  }
   // The X server's event of `type` (KeyRelease, FocusOut), told of as SDL
   // tells of each one it takes in, before the events it makes of it; a
   // focus change of `mode` (NotifyGrab) and `detail` (NotifyInferior).
@@ -157,6 +161,7 @@ class SimulatorWindowTest : public ::testing::Test {
   static void focusGained() { windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); }
 
   std::unique_ptr<SimulatorSession> session_;
+  std::shared_ptr<platform::ManualClock> personClock_;
   std::unique_ptr<SimulatorWindow> window_;
 };
 

@@ -395,7 +395,7 @@ TEST_F(SimulatorWindowTypingTest, ABurstOfKeysTypesEachWithTheModifiersOfItsOwnP
       SCOPED_TRACE(std::string(line.keys) + (rolled ? ", rolled" : ""));
       open(options);
       ToolBurst(line.keys, rolled).send();
-      runQueued();
+      later(CharacterComposer::completeWait);
       EXPECT_EQ(typed(), line.typed);
       EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
     }
@@ -543,6 +543,8 @@ TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeybo
         text(character);
         runQueued();
       }
+      // An emoji or a digit last may still take a skin tone or a keycap mark.
+      later(CharacterComposer::completeWait);
       EXPECT_EQ(typed(), page.text);
       EXPECT_EQ(shown(), page.shown);
       EXPECT_EQ(session_->problem(), "");
@@ -552,12 +554,73 @@ TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeybo
   open();
   key(SDL_KEYDOWN, 0x1F600, SDL_SCANCODE_UNKNOWN);
   text("\U0001F600");
-  runQueued();
+  later(CharacterComposer::completeWait);
   EXPECT_EQ(shown(), KeyboardType::emojis()) << "while held";
   key(SDL_KEYUP, 0x1F600, SDL_SCANCODE_UNKNOWN);
   runQueued();
   EXPECT_EQ(typed(), "\U0001F600");
   EXPECT_TRUE(shown().isAlphabetic());
+}
+
+// A character of several code points that a picker or a typing tool sends
+// one code point a key, at any pace, is typed as --type types it: whole
+// where the keyboard has it, refused whole and named where not. A part with
+// no rest (a lone regional indicator) is refused once it waited for it, and
+// what follows is typed. What is complete as it came types at once; what
+// could still grow (an emoji, a digit) once its short wait is over.
+TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
+  struct Sent {
+    const char* name;
+    std::vector<const char*> pieces;
+    const char* typed;  // after "kept "
+    const char* told;   // on standard error
+    bool waits;
+  };
+  const Sent sents[] = {
+      {"a flag", {"\U0001F1EB", "\U0001F1F7"}, "\U0001F1EB\U0001F1F7", "", false},
+      {"a family", {"\U0001F468", "\u200D", "\U0001F469", "\u200D", "\U0001F467"},
+       "\U0001F468\u200D\U0001F469\u200D\U0001F467", "", true},
+      {"a keycap", {"1", "\uFE0F", "\u20E3"}, "1\uFE0F\u20E3", "", false},
+      {"a variation selector", {"\u2764", "\uFE0F"}, "\u2764\uFE0F", "", true},
+      {"the rainbow flag", {"\U0001F3F3", "\uFE0F", "\u200D", "\U0001F308"}, "\U0001F3F3\uFE0F\u200D\U0001F308", "",
+       true},
+      {"a tag sequence", {"\U0001F3F4", "\U000E0067", "\U000E0062", "\U000E0065", "\U000E006E", "\U000E0067", "\U000E007F"},
+       "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", "", false},
+      {"a skin tone the keyboard lacks", {"\U0001F44D", "\U0001F3FD"}, "",
+       "keyboard-simulator: cannot type \"\U0001F44D\U0001F3FD\" (U+1F44D U+1F3FD): no key or callout has it\n", true},
+      {"a lone regional indicator", {"\U0001F1EB"}, "",
+       "keyboard-simulator: cannot type \"\U0001F1EB\" (U+1F1EB): no key or callout has it\n", true},
+      {"a lone regional indicator, then letters", {"\U0001F1EB", "o", "k"}, "ok",
+       "keyboard-simulator: cannot type \"\U0001F1EB\" (U+1F1EB): no key or callout has it\n", false},
+      {"a flag, then a letter", {"\U0001F1EB", "\U0001F1F7", "a"}, "\U0001F1EB\U0001F1F7a", "", false},
+      {"an emoji, then a letter", {"\U0001F600", "a"}, "\U0001F600a", "", false},
+      {"a digit", {"7"}, "7", "", true},
+      {"letters", {"o", "k"}, "ok", "", false},
+  };
+  SimulatorOptions options;
+  options.text = "kept ";
+  for (const double gap : {0.0, 0.012, 0.15}) {
+    for (const auto& sent : sents) {
+      SCOPED_TRACE(std::string(sent.name) + ", " + std::to_string(gap) + " s apart");
+      open(options);
+      std::ostringstream told;
+      std::streambuf* const standardError = std::cerr.rdbuf(told.rdbuf());
+      for (const char* piece : sent.pieces) {
+        // A key of no symbol of its own bound to the code point for the while.
+        key(SDL_KEYDOWN, SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN);
+        text(piece);
+        key(SDL_KEYUP, SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN);
+        if (gap > 0) later(gap);
+      }
+      runQueued();
+      EXPECT_EQ(typed(), sent.waits ? "kept " : std::string("kept ") + sent.typed) << "as the last piece came";
+      later(CharacterComposer::partWait);
+      std::cerr.rdbuf(standardError);
+      EXPECT_EQ(typed(), std::string("kept ") + sent.typed);
+      EXPECT_EQ(told.str(), sent.told);
+      EXPECT_FALSE(session_->simulator().isFingerDown());
+    }
+  }
 }
 
 // A character the keyboard cannot type is refused, naming it and its code
@@ -606,7 +669,7 @@ TEST_F(SimulatorWindowTypingTest, EveryRefusalNamesTheCharacterAndWhatToDo) {
       key(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
       key(SDL_KEYUP, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
     }
-    runQueued();
+    later(CharacterComposer::completeWait);
     EXPECT_EQ(session_->problem(), refusal.problem);
     EXPECT_EQ(typed(), "kept");
     EXPECT_EQ(shown(), before);
@@ -751,14 +814,23 @@ TEST_F(SimulatorWindowTypingTest, ARefusedCharacterShowsInTheWindowAndTypesNothi
   EXPECT_GT(rows.front(), keyboardTop - 100);
   cairo_surface_destroy(shown);
 
-  // Shown for a while, however many keys follow, then gone.
+  // Shown for its four seconds of the person's time, however many keys,
+  // clicks and emoji follow (the way to an emoji on the last page of the
+  // emoji keyboard is many taps and drags on the keyboard's clock), then gone.
+  later(0.3);
+  text("\u00A9");
+  later(CharacterComposer::completeWait);
+  const auto z = session_->simulator().keyOnScreen(SimulatorKey::characterKey("z"));
+  ASSERT_TRUE(z);
+  mouse(SDL_MOUSEBUTTONDOWN, *z);
+  mouse(SDL_MOUSEBUTTONUP, *z);
   typist(0.1, true).type(" z");
-  EXPECT_EQ(typed(), "Go x  z");
+  EXPECT_EQ(typed(), "Go x \u00A9\uFE0Fz z");
+  later(SimulatorWindow::noticeSeconds - 0.3 - CharacterComposer::completeWait - 0.01);
   shown = windowPixels();
   EXPECT_EQ(differingRows(shown), rows) << "the notice as keys follow";
   cairo_surface_destroy(shown);
-  session_->advance(SimulatorWindow::noticeSeconds);
-  runQueued();
+  later(0.02);
   shown = windowPixels();
   EXPECT_TRUE(differingRows(shown).empty()) << "the notice stays";
   cairo_surface_destroy(shown);

@@ -509,13 +509,11 @@ TEST_F(SimulatorWindowTest, AKeyPressedBeforeTheKeysCameBackTypesNothing) {
           serverKey(KeyPress, kKeycode, time);
           key(SDL_KEYDOWN, held.code, held.scancode, KMOD_NONE, time > 1000);
           if (held.text) text(held.text);
-          runQueued();
-          session_->advance(0.05);
+          later(0.05);
         }
         serverKey(KeyRelease, kKeycode, 2520);
         key(SDL_KEYUP, held.code, held.scancode);
-        runQueued();
-        session_->advance(1);
+        later(1);
         EXPECT_EQ(typed(), "kept");
         EXPECT_FALSE(session_->simulator().isFingerDown());
         serverKey(KeyPress, kKeycode, 3000);
