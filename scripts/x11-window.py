@@ -362,6 +362,28 @@ def another_window(display, root):
     return other
 
 
+def held_across_focus(display, root, name, seconds, into):
+    """Presses the key NAME in the window that has the focus and holds it SECONDS before the focus goes to
+    another window, where it is let go; or INTO: presses it in another window, and holds it SECONDS after
+    the focus came back. Then the other window goes, and the focus is where it was."""
+    focused = input_focus(display)
+    other = another_window(display, root)
+    first, second = (other, focused) if into else (focused, other)
+    before, after = (0.1, seconds) if into else (seconds, 0.5)
+    give_focus(display, first)
+    time.sleep(0.1)
+    keys = Held(display, root, None, name)
+    keys.press()
+    time.sleep(before)
+    give_focus(display, second)
+    time.sleep(after)
+    keys.release()
+    time.sleep(0.3)
+    xlib.XDestroyWindow(display, other)
+    xlib.XSync(display, 0)
+    give_focus(display, focused)
+
+
 def release_near_focus_loss(display, root, window, tries, program, cases):
     """A key let go just before the focus goes to another window is the person's release, and
     reaches the window; one still down when the focus goes is let go elsewhere."""
@@ -802,37 +824,8 @@ def main():
         if focused != other:
             give_focus(display, focused)
         return
-    if sys.argv[1] == "held-elsewhere":
-        focused = input_focus(display)
-        other = another_window(display, root)
-        give_focus(display, focused)
-        time.sleep(0.1)
-        keys = Held(display, root, None, sys.argv[2])
-        keys.press()
-        time.sleep(float(sys.argv[3]))
-        give_focus(display, other)
-        time.sleep(0.5)
-        keys.release()
-        time.sleep(0.3)
-        xlib.XDestroyWindow(display, other)
-        xlib.XSync(display, 0)
-        give_focus(display, focused)
-        return
-    if sys.argv[1] == "held-into":
-        focused = input_focus(display)
-        other = another_window(display, root)
-        give_focus(display, other)
-        time.sleep(0.1)
-        keys = Held(display, root, None, sys.argv[2])
-        keys.press()
-        time.sleep(0.1)
-        give_focus(display, focused)
-        time.sleep(float(sys.argv[3]))
-        keys.release()
-        time.sleep(0.1)
-        xlib.XDestroyWindow(display, other)
-        xlib.XSync(display, 0)
-        give_focus(display, focused)
+    if sys.argv[1] in ("held-elsewhere", "held-into"):
+        held_across_focus(display, root, sys.argv[2], float(sys.argv[3]), into=sys.argv[1] == "held-into")
         return
     if sys.argv[1] in ("keydown", "keyup"):
         keys = Held(display, root, None, sys.argv[2])
