@@ -164,6 +164,8 @@ TEST_F(SimulatorWindowTypingTest, ShiftHeldOverCapitalsTypesThemAtAnyPace) {
       {"[t]he [usa] desk is open", "Go The USA desk is open"},
       {"hi[1] ok", "Go hi! Ok"},
       {"[a1b] c", "Go A!B c"},
+      // Digits wait for a keycap mark that never comes: the next key types them.
+      {"at 12 [ok]", "Go at 12 OK"},
   };
   SimulatorOptions options;
   options.text = "Go ";
@@ -621,6 +623,27 @@ TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
       EXPECT_FALSE(session_->simulator().isFingerDown());
     }
   }
+  // A click ends an emoji's wait: the emoji is typed first.
+  open(options);
+  text("\U0001F600");
+  runQueued();
+  const auto e = session_->simulator().keyOnScreen(SimulatorKey::characterKey("e"));
+  ASSERT_TRUE(e);
+  mouse(SDL_MOUSEBUTTONDOWN, *e);
+  mouse(SDL_MOUSEBUTTONUP, *e);
+  runQueued();
+  EXPECT_EQ(typed(), "kept \U0001F600e");
+  // The pad, which has no emoji keyboard, refuses the flag whole.
+  options.device = keyloom::DeviceType::pad;
+  open(options);
+  for (const char* half : {"\U0001F1EB", "\U0001F1F7"}) {
+    text(half);
+    later(0.15);
+  }
+  EXPECT_EQ(typed(), "kept ");
+  EXPECT_EQ(session_->problem(),
+            "cannot type \"\U0001F1EB\U0001F1F7\" (U+1F1EB U+1F1F7): the keyboard shows no emoji key (a pad, or a "
+            "device with a home button, shows the globe)");
 }
 
 // A character the keyboard cannot type is refused, naming it and its code
@@ -752,6 +775,7 @@ TEST_F(SimulatorWindowTypingTest, TheMouseAndAComputerKeyAtOnceEachTypeTheirOwn)
          qUp();
        },
        "keptqe"},
+
   };
   for (const auto device : {keyloom::DeviceType::phone, keyloom::DeviceType::pad}) {
     for (const auto& order : orders) {
