@@ -26,8 +26,8 @@ namespace keyboard_simulator {
 // input focus; a computer key's also when its keys go elsewhere for a while
 // (another client holds the keyboard). Text that comes in pieces is put
 // together into its characters first (CharacterComposer). It sleeps until an
-// event or the keyboard's next timer, and draws only what changed, and hands
-// the display only those rectangles.
+// event, the keyboard's next timer or the end of a wait of its own, draws
+// only what changed, and hands the display only those rectangles.
 class SimulatorWindow {
  public:
   // How long a problem shows in the window, however many keys follow.
