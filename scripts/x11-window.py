@@ -28,6 +28,12 @@ window manager. For scripts/window-check.
                            the focus back. In one process, so the key is held SECONDS
                            however busy the machine is: held past the keyboard's repeat
                            delay, a key repeats
+  x11-window.py held-into NAME SECONDS
+                           opens another window and gives it the focus, presses the computer's key
+                           NAME there (as keydown does), gives the focus to the window that had it
+                           0.1 s later and holds the key there SECONDS, past the server's
+                           auto-repeat delay, then lets it go and closes the other window. In one
+                           process, as held-elsewhere
   x11-window.py release-near-focus-loss TRIES PID KEY:MILLISECONDS[:busy] ...
                            for each KEY, TRIES times: gives the window the input focus,
                            presses the computer's key KEY (an X keysym name), and after
@@ -81,7 +87,11 @@ window manager. For scripts/window-check.
                            to the server in one request, as typing tools and a busy server make them):
                            capitals and shifted symbols with Shift_L held around their key, a line feed
                            with Return, and a character no key has (an emoji, "µ") with a key of no
-                           symbols bound to it for the while, as typing tools and input methods do
+                           symbols bound to it for the while, as typing tools and input methods do.
+                           With GAP rollN, N keys go down before the first of them is let go (a
+                           capital's shift just around its own press), as remote desktops send keys;
+                           with a PACE of 0 all of it goes to the server in one request
+  x11-window.py focus      gives the window the input focus
   x11-window.py frame      prints "WIDTHxHEIGHT+X+Y" of the window with the frame a
                            window manager put around it (the window itself without one)
   x11-window.py capture FILE.png
@@ -350,6 +360,28 @@ def another_window(display, root):
     xlib.XSync(display, 0)
     time.sleep(0.2)  # mapped, and managed by a window manager if there is one
     return other
+
+
+def held_across_focus(display, root, name, seconds, into):
+    """Presses the key NAME in the window that has the focus and holds it SECONDS before the focus goes to
+    another window, where it is let go; or INTO: presses it in another window, and holds it SECONDS after
+    the focus came back. Then the other window goes, and the focus is where it was."""
+    focused = input_focus(display)
+    other = another_window(display, root)
+    first, second = (other, focused) if into else (focused, other)
+    before, after = (0.1, seconds) if into else (seconds, 0.5)
+    give_focus(display, first)
+    time.sleep(0.1)
+    keys = Held(display, root, None, name)
+    keys.press()
+    time.sleep(before)
+    give_focus(display, second)
+    time.sleep(after)
+    keys.release()
+    time.sleep(0.3)
+    xlib.XDestroyWindow(display, other)
+    xlib.XSync(display, 0)
+    give_focus(display, focused)
 
 
 def release_near_focus_loss(display, root, window, tries, program, cases):
@@ -674,7 +706,8 @@ def type_text(display, window, pace, text):
     """Types TEXT as a typing tool does: each key pressed and let go at the pace, a capital with shift."""
     milliseconds, _, gap = pace.partition(":")
     interval = float(milliseconds) / 1000
-    gap = float(gap) / 1000 if gap else interval / 2
+    rolled = int(gap.removeprefix("roll")) if gap.startswith("roll") else 0
+    gap = float(gap) / 1000 if gap and not rolled else interval / 2
     xtest, keymap = test_extension(), Keymap(display)
 
     def key(keycode, pressed):
@@ -683,6 +716,9 @@ def type_text(display, window, pace, text):
     give_focus(display, window)
     time.sleep(0.1)
     try:
+        if rolled:
+            type_rolled(display, keymap, key, interval, rolled, text)
+            return
         for character in text:
             keycode, shifted = keymap.key(character)
             if shifted:
@@ -700,6 +736,32 @@ def type_text(display, window, pace, text):
         xlib.XSync(display, 0)
     finally:
         keymap.close()
+
+
+def type_rolled(display, keymap, key, interval, rolled, text):
+    """Types TEXT with up to ROLLED keys down at once, a key every INTERVAL seconds."""
+    down = []
+
+    def let_go():
+        for keycode in down:
+            key(keycode, 0)
+        down.clear()
+
+    for character in text:
+        keycode, shifted = keymap.key(character)
+        if keycode in down or len(down) == rolled:
+            let_go()
+        if shifted:
+            key(keymap.shift, 1)
+        key(keycode, 1)
+        if shifted:
+            key(keymap.shift, 0)
+        down.append(keycode)
+        if interval:
+            xlib.XSync(display, 0)
+            time.sleep(interval)
+    let_go()
+    xlib.XSync(display, 0)
 
 
 def focus_while_held(display, root, window, tries, cases):
@@ -762,21 +824,8 @@ def main():
         if focused != other:
             give_focus(display, focused)
         return
-    if sys.argv[1] == "held-elsewhere":
-        focused = input_focus(display)
-        other = another_window(display, root)
-        give_focus(display, focused)
-        time.sleep(0.1)
-        keys = Held(display, root, None, sys.argv[2])
-        keys.press()
-        time.sleep(float(sys.argv[3]))
-        give_focus(display, other)
-        time.sleep(0.5)
-        keys.release()
-        time.sleep(0.3)
-        xlib.XDestroyWindow(display, other)
-        xlib.XSync(display, 0)
-        give_focus(display, focused)
+    if sys.argv[1] in ("held-elsewhere", "held-into"):
+        held_across_focus(display, root, sys.argv[2], float(sys.argv[3]), into=sys.argv[1] == "held-into")
         return
     if sys.argv[1] in ("keydown", "keyup"):
         keys = Held(display, root, None, sys.argv[2])
@@ -809,6 +858,8 @@ def main():
         play(display, root, window, sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "type":
         type_text(display, window, sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "focus":
+        give_focus(display, window)
     elif sys.argv[1] == "focus-while-held":
         focus_while_held(display, root, window, int(sys.argv[2]), sys.argv[3:])
     elif sys.argv[1] == "frame":

@@ -31,9 +31,37 @@ ServerAutoRepeat& assumedAutoRepeat() {
   return assumed;
 }
 
-// Set by the server's press SDL is taking in, for the first event SDL
-// queues of it: whether the server repeated the key.
-std::optional<bool> pressTakenIn;
+// Shift and Caps Lock as the X server has them.
+struct ServerModifiers {
+  bool shift = false;
+  bool capsLock = false;
+  bool operator==(const ServerModifiers&) const = default;
+};
+
+// SDL's `modifiers` with shift and Caps Lock the server's.
+std::uint16_t withModifiers(std::uint16_t modifiers, const ServerModifiers& server) {
+  const std::uint16_t shift = modifiers & KMOD_SHIFT ? modifiers & KMOD_SHIFT : KMOD_LSHIFT;
+  return static_cast<std::uint16_t>((modifiers & ~(KMOD_SHIFT | KMOD_CAPS)) | (server.shift ? shift : 0) |
+                                    (server.capsLock ? KMOD_CAPS : 0));
+}
+
+// The server's key event SDL is taking in, for the first event SDL queues
+// of it.
+struct KeyTakenIn {
+  // A press the server repeated: the key is down since before.
+  bool repeated = false;
+  // As the event's own state has them: before a modifier's own change.
+  ServerModifiers modifiers;
+};
+std::optional<KeyTakenIn> keyTakenIn;
+
+// Shift and Caps Lock as the server has them now, where it told them: from
+// its state notifications (the keyboard extension's), else from the state
+// each of its key events carries. SDL's own follow its key events, and stay
+// wrong where it dropped one (a modifier's release it took for an
+// auto-repeat, in a burst of keys).
+std::optional<ServerModifiers> serverModifiers;
+bool stateNotified = false;
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
@@ -74,6 +102,30 @@ ServerAutoRepeat autoRepeatOf(Display* display, unsigned keycode) {
   return server;
 }
 
+ServerModifiers modifiersOf(unsigned state) { return {(state & ShiftMask) != 0, (state & LockMask) != 0}; }
+
+// The keyboard extension's first event number on the display, once asked
+// for its state notifications; -1 before, 0 when the server has none.
+int xkbEventBase = -1;
+
+// Asks the server, once, to tell each change of its modifiers as it
+// happens, and how they are now.
+void watchServerModifiers(Display* display) {
+  if (xkbEventBase >= 0 || !display) return;
+  xkbEventBase = 0;
+  auto query = xlib<&XkbQueryExtension>("XkbQueryExtension");
+  auto select = xlib<&XkbSelectEventDetails>("XkbSelectEventDetails");
+  auto state = xlib<&XkbGetState>("XkbGetState");
+  int opcode = 0, eventBase = 0, errorBase = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+  if (!query || !select || !state || !query(display, &opcode, &eventBase, &errorBase, &major, &minor)) return;
+  if (!select(display, XkbUseCoreKbd, XkbStateNotify, XkbModifierStateMask, XkbModifierStateMask)) return;
+  XkbStateRec now{};
+  if (state(display, XkbUseCoreKbd, &now) != Success) return;
+  xkbEventBase = eventBase;
+  stateNotified = true;
+  serverModifiers = modifiersOf(now.mods);
+}
+
 #endif
 
 // Returns whether the server's event is queued.
@@ -81,16 +133,31 @@ int serverEvent(const SDL_SysWMmsg& message) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (message.subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& event = message.msg.x11.event;
+  watchServerModifiers(event.xany.display);
+  if (stateNotified && event.type == xkbEventBase) {
+    const auto& notified = reinterpret_cast<const XkbEvent&>(event);
+    if (notified.any.xkb_type != XkbStateNotify) return 0;
+    const ServerModifiers now = modifiersOf(notified.state.mods);
+    const bool changed = serverModifiers != now;
+    serverModifiers = now;
+    // Wakes the window to show them, with no key event of SDL's to tell.
+    return changed ? 1 : 0;
+  }
   switch (event.type) {
-    case KeyPress: {
+    case KeyPress:
+    case KeyRelease: {
       const XKeyEvent& key = event.xkey;
-      pressTakenIn = serverKeys().pressed(key.keycode, static_cast<std::uint32_t>(key.time),
-                                          [&] { return autoRepeatOf(key.display, key.keycode); });
+      KeyTakenIn taken{false, modifiersOf(key.state)};
+      if (event.type == KeyPress) {
+        taken.repeated = serverKeys().pressed(key.keycode, static_cast<std::uint32_t>(key.time),
+                                              [&] { return autoRepeatOf(key.display, key.keycode); });
+      } else {
+        serverKeys().released(key.keycode, static_cast<std::uint32_t>(key.time));
+      }
+      if (!stateNotified) serverModifiers = taken.modifiers;
+      keyTakenIn = taken;
       return 0;
     }
-    case KeyRelease:
-      serverKeys().released(event.xkey.keycode, static_cast<std::uint32_t>(event.xkey.time));
-      return 0;
     // A focus-out in every mode and of every kind: a grab (another client
     // holds the keyboard), an ungrab, the focus moved while grabbed, and the
     // normal one; the focus gone to a window inside the window's own (whose
@@ -122,10 +189,21 @@ int serverEvent(const SDL_SysWMmsg& message) {
 #endif
 }
 
-// SDL's event for the press it took in last: a new press SDL took for a
-// repeat gets back the release SDL dropped before it.
-void takeInPress(SDL_Event& event, bool serverRepeated) {
-  if (event.type != SDL_KEYDOWN || !event.key.repeat || serverRepeated) return;
+// SDL's event for the server's key event it took in last. Its modifiers
+// are the server's at that event: SDL's are those after the events it took
+// in, which are wrong where it dropped one. A new press SDL took for a
+// repeat gets back the release SDL dropped before it; a repeat SDL took for
+// a new press (of a key pressed before the keys came to the window, which
+// SDL does not know down) is marked repeated.
+void takeInKey(SDL_Event& event, const KeyTakenIn& server) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
+  event.key.keysym.mod = withModifiers(event.key.keysym.mod, server.modifiers);
+  if (event.type != SDL_KEYDOWN) return;
+  if (server.repeated) {
+    event.key.repeat = 1;
+    return;
+  }
+  if (!event.key.repeat) return;
   SDL_Event release = event;
   release.type = SDL_KEYUP;
   release.key.state = SDL_RELEASED;
@@ -137,10 +215,10 @@ void takeInPress(SDL_Event& event, bool serverRepeated) {
 // Returns whether `event` is queued.
 int filter(void* /* unused */, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) {
-    if (const auto repeated = std::exchange(pressTakenIn, std::nullopt)) takeInPress(*event, *repeated);
+    if (const auto taken = std::exchange(keyTakenIn, std::nullopt)) takeInKey(*event, *taken);
     return 1;
   }
-  pressTakenIn.reset();
+  keyTakenIn.reset();
   return event->syswm.msg ? serverEvent(*event->syswm.msg) : 0;
 }
 
@@ -155,10 +233,15 @@ void watchServerEvents() {
 
 bool isKeyboardLoss(const SDL_Event& event) { return lossType != kUnregistered && event.type == lossType; }
 
+std::uint16_t withServerModifiers(std::uint16_t modifiers) {
+  return serverModifiers ? withModifiers(modifiers, *serverModifiers) : modifiers;
+}
+
 void assumeServerAutoRepeat(const ServerAutoRepeat& autoRepeat) {
   assumedAutoRepeat() = autoRepeat;
   serverKeys() = ServerKeys{};
-  pressTakenIn.reset();
+  keyTakenIn.reset();
+  serverModifiers.reset();
 }
 
 }  // namespace keyboard_simulator

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "apps/keyboard-simulator/ServerKeys.h"
 
 union SDL_Event;
@@ -25,17 +27,35 @@ namespace keyboard_simulator {
 // modifiers to the server's as the keys come back is queued, so that the
 // window wakes to show Caps Lock turned while they were elsewhere.
 //
-// A key let go and pressed again: SDL takes a release followed within 2 ms
-// of the server's time by a press of the same key for the server's
-// auto-repeat, drops the release and marks the press repeated. Typing tools,
+// A key let go and pressed again: SDL takes a release for the server's
+// auto-repeat where a press of the same key within 2 ms of the server's time
+// follows it among the events already at hand (in a burst, not only the
+// next), drops the release and marks the press repeated. Typing tools,
 // remote desktops and a busy server make such pairs of a person's presses.
 // The server says which presses are its auto-repeat (ServerKeys); for a new
 // press SDL marked repeated, the release SDL dropped is queued before it and
 // the press is a new one, as for any other key pressed again.
 //
+// A key pressed before the keys came to the window (held in another window
+// as the focus comes back) is not down for SDL, which takes the server's
+// first auto-repeat of it for a new press: the server says it is a repeat,
+// and the press is marked repeated.
+//
+// Shift and Caps Lock: SDL's modifier state is the one after the last event
+// it took in, and stays wrong where it dropped a modifier's release as
+// above; a burst of keys (a typing tool's) is taken in at once. Each key
+// event of SDL's made of the server's carries the server's shift and Caps
+// Lock at that event instead, and withServerModifiers tells them as the
+// server has them now.
+//
 // Sets SDL's event filter, once SDL's video is started (setting one
 // discards the events queued so far).
 void watchServerEvents();
+
+// SDL's `modifiers` (SDL_GetModState) with shift and Caps Lock as the X
+// server has them, where it told them (as they change, through its keyboard
+// extension, or with each key event); as they are elsewhere.
+std::uint16_t withServerModifiers(std::uint16_t modifiers);
 
 // Whether `event` is the point, in SDL's queue, from which the keys go
 // elsewhere: a key down then does not come up in the window.

@@ -22,6 +22,7 @@
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWholeFrame_testing.h"
 #include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "platform/foundation/Clock.h"
 #include "platform/ui/HostRenderer.h"
 #include "testing/SurfaceDifference.h"
 
@@ -385,8 +386,10 @@ TEST(IncrementalFrame, TheWindowShowsTheFrameAfterPartialCopies) {
   options.scale = 1;  // a scale of its own would fit the off-screen display instead
   SimulatorSession session(options, 1);
   std::unique_ptr<SimulatorWindow> window;
+  // The person's time, in which the strip shows.
+  const auto personClock = std::make_shared<platform::ManualClock>();
   try {
-    window = std::make_unique<SimulatorWindow>(session);
+    window = std::make_unique<SimulatorWindow>(session, personClock);
   } catch (const platform::Error& error) {
     GTEST_SKIP() << "no off-screen video driver: " << error.what();
   }
@@ -439,7 +442,7 @@ TEST(IncrementalFrame, TheWindowShowsTheFrameAfterPartialCopies) {
        },
        true},
       {"and let go", [&] { mouse(SDL_MOUSEBUTTONUP, "e"); }, true},
-      {"the strip's time over", [&] { session.advance(SimulatorWindow::noticeSeconds); }},
+      {"the strip's time over", [&] { personClock->advance(SimulatorWindow::noticeSeconds); }},
       {"the keyboard hidden", [&] { key(SDLK_F6); }},
       {"and shown", [&] { key(SDLK_F6); }},
       {"the pad", [&] { key(SDLK_F1); }},

@@ -14,7 +14,6 @@
 
 #include "apps/keyboard-simulator/ServerEvents.h"
 #include "platform/foundation/Error.h"
-#include "platform/foundation/Text.h"
 #include "platform/ui/PngFile.h"
 
 namespace keyboard_simulator {
@@ -195,7 +194,8 @@ void SimulatorWindow::keepOnScreen() {
     SDL_SetWindowPosition(window_, static_cast<int>(kept.x), static_cast<int>(kept.y));
 }
 
-SimulatorWindow::SimulatorWindow(SimulatorSession& session) : session_(session) {
+SimulatorWindow::SimulatorWindow(SimulatorSession& session, std::shared_ptr<platform::Clock> clock)
+    : session_(session), clock_(std::move(clock)), lastAdvance_(clock_->now()) {
   if (!initializeVideo()) fail("cannot open a window");
   fitScale();
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, session_.pixelWidth(),
@@ -271,7 +271,7 @@ void SimulatorWindow::draw() {
 }
 
 void SimulatorWindow::tellProblems() {
-  const platform::Date now = platform::Date::now();
+  const platform::Date now = clock_->now();
   for (const auto& problem : session_.takeNewProblems()) {
     std::cerr << "keyboard-simulator: " << problem << "\n";
     noticeText_ = problem;
@@ -337,33 +337,46 @@ void SimulatorWindow::capture(const std::string& path) {
 }
 
 void SimulatorWindow::run() {
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool open = true;
-  while (open) {
-    // Sleep until an event or the keyboard's next timer.
-    double wait = session_.timeToNextWork();
-    if (!noticeText_.empty()) {
-      const double shown = noticeUntil_.timeIntervalSince(platform::Date::now());
-      wait = wait < 0 ? shown : std::min(wait, shown);
-    }
-    const int timeout = wait < 0 ? 1000 : static_cast<int>(std::clamp(wait * 1000.0 + 1, 1.0, 1000.0));
-    SDL_Event event;
-    bool hasEvent = SDL_WaitEventTimeout(&event, timeout) != 0;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    session_.advance(static_cast<double>(now - last) / frequency);
-    last = now;
-    while (hasEvent && open) {
-      open = handle(event);
-      hasEvent = SDL_PollEvent(&event) != 0;
-    }
-    // With every event taken, SDL's modifiers are those after the last one;
-    // they also change with no key event to tell: Caps Lock turned while the
-    // keys went elsewhere is matched as they come back.
-    followModifiers(static_cast<std::uint16_t>(SDL_GetModState()));
-    session_.advance(0);
-    present();
+  lastAdvance_ = clock_->now();
+  while (handleEvents(timeToWait())) {
   }
+}
+
+int SimulatorWindow::timeToWait() const {
+  // Until the keyboard's next timer or the end of one of the window's own
+  // waits; a second at most.
+  double wait = session_.timeToNextWork();
+  const auto waitUntil = [&](platform::Date until) {
+    const double left = until.timeIntervalSince(clock_->now());
+    wait = wait < 0 ? left : std::min(wait, left);
+  };
+  if (!noticeText_.empty()) waitUntil(noticeUntil_);
+  if (composer_.isHolding()) waitUntil(composer_.due());
+  return wait < 0 ? 1000 : static_cast<int>(std::clamp(wait * 1000.0 + 1, 1.0, 1000.0));
+}
+
+bool SimulatorWindow::handleEvents(int waitMilliseconds) {
+  SDL_Event event;
+  bool hasEvent = (waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) : SDL_PollEvent(&event)) != 0;
+  const platform::Date now = clock_->now();
+  session_.advance(now.timeIntervalSince(lastAdvance_));
+  lastAdvance_ = now;
+  bool open = true;
+  while (hasEvent && open) {
+    open = handle(event);
+    hasEvent = SDL_PollEvent(&event) != 0;
+  }
+  // Only once every piece at hand is taken in: a piece that came in time
+  // may be read late. Nothing sent is lost as the window closes.
+  if (!open) typeHeldCharacter();
+  if (auto held = composer_.takeDue(now)) typeCharacter(*held, std::exchange(heldScancode_, -1));
+  // With every event taken, the modifiers are those after the last one;
+  // they also change with no key event to tell: Caps Lock turned while the
+  // keys went elsewhere is matched as they come back.
+  followModifiers(withServerModifiers(static_cast<std::uint16_t>(SDL_GetModState())));
+  session_.advance(0);
+  present();
+  return open;
 }
 
 bool SimulatorWindow::handle(const SDL_Event& event) {
@@ -390,6 +403,7 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
       return true;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {
+        typeHeldCharacter();
         // The finger is the mouse's now: a computer key's release lifts it no more.
         downScancode_ = -1;
         mouseDown_ = true;
@@ -418,16 +432,13 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
         case SDLK_F4: perform(Command::nextTheme); return true;
         case SDLK_F5: perform(Command::toggleDark); return true;
         case SDLK_F6: perform(Command::toggleKeyboard); return true;
-        case SDLK_ESCAPE: cancelPress(); return true;
-        case SDLK_BACKSPACE:
-          takeFinger(event.key.keysym.scancode);
-          session_.keyDown(SimulatorKey::named(SimulatorKey::Kind::backspace));
+        case SDLK_ESCAPE:
+          typeHeldCharacter();
+          cancelPress();
           return true;
+        case SDLK_BACKSPACE: pressKey(SimulatorKey::Kind::backspace, event.key.keysym.scancode); return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-          takeFinger(event.key.keysym.scancode);
-          session_.keyDown(SimulatorKey::named(SimulatorKey::Kind::return_));
-          return true;
+        case SDLK_KP_ENTER: pressKey(SimulatorKey::Kind::return_, event.key.keysym.scancode); return true;
         default:
           // A character key: its text arrives next, as SDL_TEXTINPUT, and
           // presses the on-screen key then.
@@ -437,20 +448,13 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
           return true;
       }
     }
-    case SDL_TEXTINPUT: {
-      if (ignoreNextText_) return true;
-      // Text with no key of its own (an input method's) is a tap.
-      const int scancode = std::exchange(textScancode_, -1);
-      for (const auto& character : platform::text::graphemes(event.text.text)) {
-        takeFinger(scancode);
-        session_.characterDown(character);
-      }
-      if (scancode < 0) session_.keyUp();
+    case SDL_TEXTINPUT:
+      if (!ignoreNextText_) typeText(event.text.text, std::exchange(textScancode_, -1));
       return true;
-    }
     case SDL_KEYUP:
       followModifiers(event.key.keysym.mod);
       if (event.key.keysym.scancode == textScancode_) textScancode_ = -1;
+      if (event.key.keysym.scancode == heldScancode_) heldScancode_ = -1;
       // A key still down when the keys stopped coming to the window is not
       // let go here: that cut its press short (watchServerEvents).
       if (event.key.keysym.scancode != downScancode_) return true;
@@ -462,7 +466,35 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
   }
 }
 
+void SimulatorWindow::typeText(const char* text, int scancode) {
+  const std::vector<std::string> characters = composer_.add(text, clock_->now());
+  for (std::size_t at = 0; at < characters.size(); ++at) {
+    // The key holds the last character it completed; the others, and text
+    // with no key of its own (an input method's), are taps.
+    const bool itsOwn = at + 1 == characters.size() && !composer_.isHolding();
+    typeCharacter(characters[at], itsOwn ? scancode : -1);
+  }
+  heldScancode_ = composer_.isHolding() ? scancode : -1;
+}
+
+void SimulatorWindow::typeCharacter(const std::string& character, int scancode) {
+  takeFinger(scancode);
+  session_.characterDown(character);
+  if (scancode < 0) session_.keyUp();
+}
+
+void SimulatorWindow::typeHeldCharacter() {
+  if (auto held = composer_.take()) typeCharacter(*held, -1);
+}
+
+void SimulatorWindow::pressKey(SimulatorKey::Kind kind, int scancode) {
+  typeHeldCharacter();
+  takeFinger(scancode);
+  session_.keyDown(SimulatorKey::named(kind));
+}
+
 void SimulatorWindow::perform(SimulatorSession::Command command) {
+  typeHeldCharacter();
   cancelPress();
   session_.perform(command);
 }
@@ -472,6 +504,8 @@ void SimulatorWindow::cancelPress() {
   mouseDown_ = false;
   downScancode_ = -1;
   textScancode_ = -1;
+  // Its release goes elsewhere: a character held back is a tap once due.
+  heldScancode_ = -1;
 }
 
 void SimulatorWindow::takeFinger(int scancode) {

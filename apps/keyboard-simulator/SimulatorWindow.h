@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "apps/keyboard-simulator/CharacterComposer.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/WindowNotice.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/ui/HostRenderer.h"
@@ -22,9 +24,10 @@ namespace keyboard_simulator {
 // F5 dark mode, F6 hide or show the keyboard) and real time. A press under
 // way is cancelled by those keys, by Escape and when the window loses the
 // input focus; a computer key's also when its keys go elsewhere for a while
-// (another client holds the keyboard). It sleeps until an event or the
-// keyboard's next timer, and draws only what changed, and hands the display
-// only those rectangles.
+// (another client holds the keyboard). Text that comes in pieces is put
+// together into its characters first (CharacterComposer). It sleeps until an
+// event, the keyboard's next timer or the end of a wait of its own, draws
+// only what changed, and hands the display only those rectangles.
 class SimulatorWindow {
  public:
   // How long a problem shows in the window, however many keys follow.
@@ -43,14 +46,23 @@ class SimulatorWindow {
                                       platform::EdgeInsets frame);
 
 
-  // Throws platform::Error when the window cannot be made.
-  explicit SimulatorWindow(SimulatorSession& session);
+  // Throws platform::Error when the window cannot be made. `clock`: the
+  // person's time, which passes on the keyboard's clock as the window runs,
+  // and which the window's own waits (a problem shown, a character held
+  // back) count in. The keyboard's clock runs ahead of it as the simulator
+  // makes its own taps and drags (the way to an emoji).
+  explicit SimulatorWindow(SimulatorSession& session,
+                           std::shared_ptr<platform::Clock> clock = std::make_shared<platform::SystemClock>());
   ~SimulatorWindow();
   SimulatorWindow(const SimulatorWindow&) = delete;
   SimulatorWindow& operator=(const SimulatorWindow&) = delete;
 
   // Handles events until the window is closed (or Ctrl+Q).
   void run();
+  // Waits up to `waitMilliseconds` for an event (none: does not wait),
+  // handles every event at hand and what fell due, and shows the frame;
+  // returns false once the window is to close.
+  bool handleEvents(int waitMilliseconds);
   // Shows the session's frame now if it changed.
   void present();
   // Writes the pixels the window shows to a PNG.
@@ -60,10 +72,23 @@ class SimulatorWindow {
   void setDisplayLostHandler(std::function<void()> handler);
 
  private:
+  // How long run() waits for the next event.
+  int timeToWait() const;
   // Returns false when the window should close.
   bool handle(const SDL_Event& event);
   // The window's own keys: each cancels a press under way first.
   void perform(SimulatorSession::Command command);
+  // A computer key that presses a named on-screen key (backspace, return).
+  void pressKey(SimulatorKey::Kind kind, int scancode);
+  // Text from the computer, with the key that sent it (-1: none, as from an
+  // input method): the characters it completes are typed.
+  void typeText(const char* text, int scancode);
+  // Presses the character's on-screen key, held by the computer key of
+  // `scancode` until its release (-1: let go at once).
+  void typeCharacter(const std::string& character, int scancode);
+  // The character held back for its rest is typed now, as it is: the input
+  // that follows (another key, the mouse, the window's keys) is none of it.
+  void typeHeldCharacter();
   // A press of the mouse or a computer key under way ends without typing:
   // its release, when it comes, does nothing.
   void cancelPress();
@@ -100,6 +125,9 @@ class SimulatorWindow {
   // the display lost what it showed (exposed), one of another size.
   bool wholeNeeded_ = true;
   std::string title_;
+  std::shared_ptr<platform::Clock> clock_;
+  // When the keyboard's clock last followed the person's.
+  platform::Date lastAdvance_;
   // The problem shown, until when, its strip, and where the window shows
   // it (whether the strip there is the one made last).
   std::string noticeText_;
@@ -116,6 +144,10 @@ class SimulatorWindow {
   // own auto-repeat (the on-screen key repeats by itself).
   int textScancode_ = -1;
   bool ignoreNextText_ = false;
+  // Text whose last character may still grow, and the key that sent its
+  // last piece while that key is down.
+  CharacterComposer composer_;
+  int heldScancode_ = -1;
   // The screen's size in points the scale was chosen for, and whether the
   // display changed since (the window moved to another, or one was added,
   // removed or turned).

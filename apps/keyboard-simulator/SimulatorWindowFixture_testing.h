@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "apps/keyboard-simulator/ServerEvents.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Error.h"
 #include <SDL_syswm.h>
 
@@ -39,14 +41,15 @@ class SimulatorWindowTest : public ::testing::Test {
   }
 
   // A new window on a new session, at one pixel a point, on a server with
-  // detectable auto-repeat.
+  // detectable auto-repeat. The person's time passes only through later().
   void open(SimulatorOptions options = {}) {
     window_.reset();
     session_.reset();
     assumeServerAutoRepeat({});
     options.scale = 1;
     session_ = std::make_unique<SimulatorSession>(options, 1);
-    window_ = std::make_unique<SimulatorWindow>(*session_);
+    personClock_ = std::make_shared<platform::ManualClock>();
+    window_ = std::make_unique<SimulatorWindow>(*session_, personClock_);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_SetModState(KMOD_NONE);
   }
@@ -84,14 +87,16 @@ class SimulatorWindowTest : public ::testing::Test {
     SDL_strlcpy(event.text.text, characters, sizeof event.text.text);
     push(event);
   }
-  // Runs the window's loop over what is queued, then closes it.
-  void runQueued() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    push(quit);
-    window_->run();
-  }
+  // The window takes in what is queued.
+  void runQueued() { window_->handleEvents(0); }
   std::string typed() { return session_->simulator().host()->textField().text(); }
+  // The window takes in what is queued, `seconds` of the person's time pass
+  // (as many on the keyboard's clock), and it takes in what fell due.
+  void later(double seconds) {
+    runQueued();
+    personClock_->advance(seconds);
+    runQueued();
+  }
   // The X server's event of `type` (KeyRelease, FocusOut), told of as SDL
   // tells of each one it takes in, before the events it makes of it; a
   // focus change of `mode` (NotifyGrab) and `detail` (NotifyInferior).
@@ -105,12 +110,14 @@ class SimulatorWindowTest : public ::testing::Test {
     server(event);
   }
   // The server's press or release (KeyPress, KeyRelease) of the key of
-  // `keycode` at its `time`, in milliseconds.
-  static void serverKey(int type, unsigned keycode, std::uint32_t time) {
+  // `keycode` at its `time`, in milliseconds, with its modifiers then
+  // (ShiftMask, LockMask).
+  static void serverKey(int type, unsigned keycode, std::uint32_t time, unsigned state = 0) {
     XEvent event{};
     event.type = type;
     event.xkey.keycode = keycode;
     event.xkey.time = time;
+    event.xkey.state = state;
     server(event);
   }
   static void server(const XEvent& serverEvent) {
@@ -122,6 +129,14 @@ class SimulatorWindowTest : public ::testing::Test {
     event.type = SDL_SYSWMEVENT;
     event.syswm.msg = &message;
     push(event);
+  }
+  // The server's keys as they come back to the window (after a focus-in):
+  // those of `keycodes` down.
+  static void keysBack(std::initializer_list<unsigned> keycodes) {
+    XEvent event{};
+    event.type = KeymapNotify;
+    for (const unsigned keycode : keycodes) event.xkeymap.key_vector[keycode / 8] |= 1 << (keycode % 8);
+    server(event);
   }
   static void altDown() {
     serverEvent(KeyPress);
@@ -146,6 +161,7 @@ class SimulatorWindowTest : public ::testing::Test {
   static void focusGained() { windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); }
 
   std::unique_ptr<SimulatorSession> session_;
+  std::shared_ptr<platform::ManualClock> personClock_;
   std::unique_ptr<SimulatorWindow> window_;
 };
 

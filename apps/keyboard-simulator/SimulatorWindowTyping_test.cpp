@@ -28,13 +28,35 @@ namespace {
 using keyloom::KeyboardCase;
 using keyloom::KeyboardType;
 
+// The computer's key of a character of ComputerTypist's lines.
+struct Key {
+  SDL_Keycode code;
+  SDL_Scancode scancode;
+};
+Key keyOf(char key) {
+  if (key >= 'a' && key <= 'z') {
+    return {SDLK_a + (key - 'a'), static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'a'))};
+  }
+  if (key >= '1' && key <= '9') {
+    return {SDLK_1 + (key - '1'), static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (key - '1'))};
+  }
+  if (key == '.') return {SDLK_PERIOD, SDL_SCANCODE_PERIOD};
+  return {SDLK_SPACE, SDL_SCANCODE_SPACE};
+}
+// What the key types with shift and Caps Lock as they are: either makes
+// capitals (not both), and shift makes "1" a "!".
+std::string textOf(char key, bool shift, bool capsLock) {
+  if (key >= 'a' && key <= 'z' && shift != capsLock) return std::string(1, static_cast<char>(key - 'a' + 'A'));
+  if (key == '1' && shift) return "!";
+  return std::string(1, key);
+}
+
 // A person at the computer's keyboard: a key of a line goes down every
 // `pace` seconds, its text comes, and it goes up after a short press or,
 // typing overlapped, only after the next key went down. In a line "[" presses shift and "]"
 // lets it go, "^" presses and lets go Caps Lock; the rest are the keys
-// themselves: small letters, digits, space and full stop. What a key types
-// follows the modifiers as the computer's keyboard has it: shift or Caps
-// Lock (not both) make capitals, and shift makes "1" a "!".
+// themselves: small letters, digits, space and full stop, which type what
+// textOf says.
 class ComputerTypist {
  public:
   ComputerTypist(double pace, bool overlapping, std::function<void()> run,
@@ -69,25 +91,6 @@ class ComputerTypist {
   }
 
  private:
-  struct Key {
-    SDL_Keycode code;
-    SDL_Scancode scancode;
-  };
-  static Key keyOf(char key) {
-    if (key >= 'a' && key <= 'z') {
-      return {SDLK_a + (key - 'a'), static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'a'))};
-    }
-    if (key >= '1' && key <= '9') {
-      return {SDLK_1 + (key - '1'), static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (key - '1'))};
-    }
-    if (key == '.') return {SDLK_PERIOD, SDL_SCANCODE_PERIOD};
-    return {SDLK_SPACE, SDL_SCANCODE_SPACE};
-  }
-  std::string textOf(char key) const {
-    if (key >= 'a' && key <= 'z' && shift_ != capsLock_) return std::string(1, static_cast<char>(key - 'a' + 'A'));
-    if (key == '1' && shift_) return "!";
-    return std::string(1, key);
-  }
   Uint16 modifiers() const { return (shift_ ? KMOD_LSHIFT : KMOD_NONE) | (capsLock_ ? KMOD_CAPS : KMOD_NONE); }
   void send(Uint32 type, SDL_Keycode code, SDL_Scancode scancode) const {
     SimulatorWindowTest::key(type, code, scancode, modifiers());
@@ -96,7 +99,7 @@ class ComputerTypist {
     if (!overlapping_) letGo();
     const Key pressed = keyOf(key);
     send(SDL_KEYDOWN, pressed.code, pressed.scancode);
-    SimulatorWindowTest::text(textOf(key).c_str());
+    SimulatorWindowTest::text(textOf(key, shift_, capsLock_).c_str());
     if (overlapping_) letGo();
     held_ = pressed;
   }
@@ -161,6 +164,8 @@ TEST_F(SimulatorWindowTypingTest, ShiftHeldOverCapitalsTypesThemAtAnyPace) {
       {"[t]he [usa] desk is open", "Go The USA desk is open"},
       {"hi[1] ok", "Go hi! Ok"},
       {"[a1b] c", "Go A!B c"},
+      // Digits wait for a keycap mark that never comes: the next key types them.
+      {"at 12 [ok]", "Go at 12 OK"},
   };
   SimulatorOptions options;
   options.text = "Go ";
@@ -270,6 +275,131 @@ TEST_F(SimulatorWindowTypingTest, EveryPressTypesHoweverSoonAfterItsReleaseAndAu
                                        : std::string("kept").substr(0, 4 - static_cast<std::size_t>(order.presses));
       EXPECT_EQ(typed(), expected);
       EXPECT_FALSE(session_->simulator().isFingerDown());
+    }
+  }
+}
+
+// A typing tool's keys sent with no delay, as the window gets them: the X
+// server's key events, each with shift and Caps Lock as they were then, and
+// what SDL's X11 driver queues of them, all at hand before the window takes
+// in any. SDL drops a key's release where a press of the same key follows
+// it among them (within 2 ms of the server's time, as all of a burst is)
+// and marks that press repeated; its modifiers follow only the events it
+// keeps, so shift stays down from a dropped release of shift, and Caps Lock
+// does not turn at a press SDL takes for a repeat. Keys as ComputerTypist
+// has them; `rolled`: up to three keys down before the first is let go.
+class ToolBurst {
+ public:
+  ToolBurst(std::string_view keys, bool rolled) {
+    std::vector<char> down;
+    const auto letGo = [&] {
+      for (const char key : down) add(false, key);
+      down.clear();
+    };
+    for (const char key : keys) {
+      if (key == '[' || key == ']') {
+        add(key == '[', kShift);
+      } else if (key == '^') {
+        add(true, kCapsLock);
+        add(false, kCapsLock);
+      } else if (!rolled) {
+        add(true, key);
+        add(false, key);
+      } else {
+        if (std::find(down.begin(), down.end(), key) != down.end()) letGo();
+        add(true, key);
+        down.push_back(key);
+        if (down.size() == 3) letGo();
+      }
+    }
+    letGo();
+  }
+
+  // Queues the burst.
+  void send() const {
+    bool shift = false, capsLock = false;  // SDL's
+    std::vector<char> down;                // SDL's
+    for (std::size_t at = 0; at < events_.size(); ++at) {
+      const Event& event = events_[at];
+      SimulatorWindowTest::serverKey(event.press ? KeyPress : KeyRelease, keycodeOf(event.key), 1000,
+                                     event.serverModifiers);
+      const auto isDown = std::find(down.begin(), down.end(), event.key);
+      if (!event.press) {
+        const bool pressedAgain = std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(at), events_.end(),
+                                              [&](const Event& later) { return later.press && later.key == event.key; });
+        if (pressedAgain) continue;
+        if (isDown != down.end()) down.erase(isDown);
+        if (event.key == kShift) shift = false;
+      }
+      const bool repeat = event.press && isDown != down.end();
+      if (event.press && !repeat) {
+        down.push_back(event.key);
+        if (event.key == kShift) shift = true;
+        if (event.key == kCapsLock) capsLock = !capsLock;
+      }
+      const Uint16 modifiers = (shift ? KMOD_LSHIFT : KMOD_NONE) | (capsLock ? KMOD_CAPS : KMOD_NONE);
+      const Key key = event.key == kShift      ? Key{SDLK_LSHIFT, SDL_SCANCODE_LSHIFT}
+                      : event.key == kCapsLock ? Key{SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK}
+                                               : keyOf(event.key);
+      SimulatorWindowTest::key(event.press ? SDL_KEYDOWN : SDL_KEYUP, key.code, key.scancode, modifiers, repeat);
+      if (event.press && !event.text.empty()) SimulatorWindowTest::text(event.text.c_str());
+    }
+  }
+
+ private:
+  static constexpr char kShift = 'S';
+  static constexpr char kCapsLock = 'C';
+  struct Event {
+    bool press;
+    char key;
+    unsigned serverModifiers;  // ShiftMask, LockMask: before the event
+    std::string text;          // a press's, as the server's modifiers make it
+  };
+  static unsigned keycodeOf(char key) { return static_cast<unsigned char>(key); }
+  // The server's modifiers as its keyboard extension sets them: Caps Lock
+  // locks as it goes down, and unlocks as it comes up if it was locked.
+  void add(bool press, char key) {
+    const unsigned modifiers = (shift_ ? ShiftMask : 0) | (capsLock_ ? LockMask : 0);
+    std::string text;
+    if (key == kShift) {
+      shift_ = press;
+    } else if (key == kCapsLock) {
+      if (press) lockedBefore_ = std::exchange(capsLock_, true);
+      else if (lockedBefore_) capsLock_ = false;
+    } else if (press) {
+      text = textOf(key, shift_, capsLock_);
+    }
+    events_.push_back({press, key, modifiers, text});
+  }
+
+  std::vector<Event> events_;
+  bool shift_ = false;
+  bool capsLock_ = false;
+  bool lockedBefore_ = false;
+};
+
+// Keys a typing tool sends in one burst type what they type in a text field,
+// one key after another and rolled, each with shift and Caps Lock as the
+// server had them as it went down; afterwards the keyboard shows the casing
+// the modifiers ask for (none).
+TEST_F(SimulatorWindowTypingTest, ABurstOfKeysTypesEachWithTheModifiersOfItsOwnPress) {
+  const TypedLine lines[] = {
+      {"[e]very [t]uesday she met [m]r. [a]bbott and [m]rs. [g]reeley", "Go Every Tuesday she met Mr. Abbott and Mrs. Greeley"},
+      {"[nasa] and [esa] desks", "Go NASA and ESA desks"},
+      {"^usa^ desk and ^ok^ then", "Go USA desk and OK then"},
+      {"^usa [d]esk^ ok", "Go USA dESK ok"},
+      {"hi[1] ok", "Go hi! Ok"},
+  };
+  SimulatorOptions options;
+  options.text = "Go ";
+  for (const bool rolled : {false, true}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(std::string(line.keys) + (rolled ? ", rolled" : ""));
+      open(options);
+      ToolBurst(line.keys, rolled).send();
+      later(CharacterComposer::completeWait);
+      EXPECT_EQ(typed(), line.typed);
+      EXPECT_EQ(shown(), KeyboardType::alphabetic(KeyboardCase::lowercased));
     }
   }
 }
@@ -415,6 +545,8 @@ TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeybo
         text(character);
         runQueued();
       }
+      // An emoji or a digit last may still take a skin tone or a keycap mark.
+      later(CharacterComposer::completeWait);
       EXPECT_EQ(typed(), page.text);
       EXPECT_EQ(shown(), page.shown);
       EXPECT_EQ(session_->problem(), "");
@@ -424,12 +556,94 @@ TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeybo
   open();
   key(SDL_KEYDOWN, 0x1F600, SDL_SCANCODE_UNKNOWN);
   text("\U0001F600");
-  runQueued();
+  later(CharacterComposer::completeWait);
   EXPECT_EQ(shown(), KeyboardType::emojis()) << "while held";
   key(SDL_KEYUP, 0x1F600, SDL_SCANCODE_UNKNOWN);
   runQueued();
   EXPECT_EQ(typed(), "\U0001F600");
   EXPECT_TRUE(shown().isAlphabetic());
+}
+
+// A character of several code points that a picker or a typing tool sends
+// one code point a key, at any pace, is typed as --type types it: whole
+// where the keyboard has it, refused whole and named where not. A part with
+// no rest (a lone regional indicator) is refused once it waited for it, and
+// what follows is typed. What is complete as it came types at once; what
+// could still grow (an emoji, a digit) once its short wait is over.
+TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
+  struct Sent {
+    const char* name;
+    std::vector<const char*> pieces;
+    const char* typed;  // after "kept "
+    const char* told;   // on standard error
+    bool waits;
+  };
+  const Sent sents[] = {
+      {"a flag", {"\U0001F1EB", "\U0001F1F7"}, "\U0001F1EB\U0001F1F7", "", false},
+      {"a family", {"\U0001F468", "\u200D", "\U0001F469", "\u200D", "\U0001F467"},
+       "\U0001F468\u200D\U0001F469\u200D\U0001F467", "", true},
+      {"a keycap", {"1", "\uFE0F", "\u20E3"}, "1\uFE0F\u20E3", "", false},
+      {"a variation selector", {"\u2764", "\uFE0F"}, "\u2764\uFE0F", "", true},
+      {"the rainbow flag", {"\U0001F3F3", "\uFE0F", "\u200D", "\U0001F308"}, "\U0001F3F3\uFE0F\u200D\U0001F308", "",
+       true},
+      {"a tag sequence", {"\U0001F3F4", "\U000E0067", "\U000E0062", "\U000E0065", "\U000E006E", "\U000E0067", "\U000E007F"},
+       "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", "", false},
+      {"a skin tone the keyboard lacks", {"\U0001F44D", "\U0001F3FD"}, "",
+       "keyboard-simulator: cannot type \"\U0001F44D\U0001F3FD\" (U+1F44D U+1F3FD): no key or callout has it\n", true},
+      {"a lone regional indicator", {"\U0001F1EB"}, "",
+       "keyboard-simulator: cannot type \"\U0001F1EB\" (U+1F1EB): no key or callout has it\n", true},
+      {"a lone regional indicator, then letters", {"\U0001F1EB", "o", "k"}, "ok",
+       "keyboard-simulator: cannot type \"\U0001F1EB\" (U+1F1EB): no key or callout has it\n", false},
+      {"a flag, then a letter", {"\U0001F1EB", "\U0001F1F7", "a"}, "\U0001F1EB\U0001F1F7a", "", false},
+      {"an emoji, then a letter", {"\U0001F600", "a"}, "\U0001F600a", "", false},
+      {"a digit", {"7"}, "7", "", true},
+      {"letters", {"o", "k"}, "ok", "", false},
+  };
+  SimulatorOptions options;
+  options.text = "kept ";
+  for (const double gap : {0.0, 0.012, 0.15}) {
+    for (const auto& sent : sents) {
+      SCOPED_TRACE(std::string(sent.name) + ", " + std::to_string(gap) + " s apart");
+      open(options);
+      std::ostringstream told;
+      std::streambuf* const standardError = std::cerr.rdbuf(told.rdbuf());
+      for (const char* piece : sent.pieces) {
+        // A key of no symbol of its own bound to the code point for the while.
+        key(SDL_KEYDOWN, SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN);
+        text(piece);
+        key(SDL_KEYUP, SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN);
+        if (gap > 0) later(gap);
+      }
+      runQueued();
+      EXPECT_EQ(typed(), sent.waits ? "kept " : std::string("kept ") + sent.typed) << "as the last piece came";
+      later(CharacterComposer::partWait);
+      std::cerr.rdbuf(standardError);
+      EXPECT_EQ(typed(), std::string("kept ") + sent.typed);
+      EXPECT_EQ(told.str(), sent.told);
+      EXPECT_FALSE(session_->simulator().isFingerDown());
+    }
+  }
+  // A click ends an emoji's wait: the emoji is typed first.
+  open(options);
+  text("\U0001F600");
+  runQueued();
+  const auto e = session_->simulator().keyOnScreen(SimulatorKey::characterKey("e"));
+  ASSERT_TRUE(e);
+  mouse(SDL_MOUSEBUTTONDOWN, *e);
+  mouse(SDL_MOUSEBUTTONUP, *e);
+  runQueued();
+  EXPECT_EQ(typed(), "kept \U0001F600e");
+  // The pad, which has no emoji keyboard, refuses the flag whole.
+  options.device = keyloom::DeviceType::pad;
+  open(options);
+  for (const char* half : {"\U0001F1EB", "\U0001F1F7"}) {
+    text(half);
+    later(0.15);
+  }
+  EXPECT_EQ(typed(), "kept ");
+  EXPECT_EQ(session_->problem(),
+            "cannot type \"\U0001F1EB\U0001F1F7\" (U+1F1EB U+1F1F7): the keyboard shows no emoji key (a pad, or a "
+            "device with a home button, shows the globe)");
 }
 
 // A character the keyboard cannot type is refused, naming it and its code
@@ -478,7 +692,7 @@ TEST_F(SimulatorWindowTypingTest, EveryRefusalNamesTheCharacterAndWhatToDo) {
       key(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
       key(SDL_KEYUP, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
     }
-    runQueued();
+    later(CharacterComposer::completeWait);
     EXPECT_EQ(session_->problem(), refusal.problem);
     EXPECT_EQ(typed(), "kept");
     EXPECT_EQ(shown(), before);
@@ -561,6 +775,7 @@ TEST_F(SimulatorWindowTypingTest, TheMouseAndAComputerKeyAtOnceEachTypeTheirOwn)
          qUp();
        },
        "keptqe"},
+
   };
   for (const auto device : {keyloom::DeviceType::phone, keyloom::DeviceType::pad}) {
     for (const auto& order : orders) {
@@ -623,14 +838,23 @@ TEST_F(SimulatorWindowTypingTest, ARefusedCharacterShowsInTheWindowAndTypesNothi
   EXPECT_GT(rows.front(), keyboardTop - 100);
   cairo_surface_destroy(shown);
 
-  // Shown for a while, however many keys follow, then gone.
+  // Shown for its four seconds of the person's time, however many keys,
+  // clicks and emoji follow (the way to an emoji on the last page of the
+  // emoji keyboard is many taps and drags on the keyboard's clock), then gone.
+  later(0.3);
+  text("\u00A9");
+  later(CharacterComposer::completeWait);
+  const auto z = session_->simulator().keyOnScreen(SimulatorKey::characterKey("z"));
+  ASSERT_TRUE(z);
+  mouse(SDL_MOUSEBUTTONDOWN, *z);
+  mouse(SDL_MOUSEBUTTONUP, *z);
   typist(0.1, true).type(" z");
-  EXPECT_EQ(typed(), "Go x  z");
+  EXPECT_EQ(typed(), "Go x \u00A9\uFE0Fz z");
+  later(SimulatorWindow::noticeSeconds - 0.3 - CharacterComposer::completeWait - 0.01);
   shown = windowPixels();
   EXPECT_EQ(differingRows(shown), rows) << "the notice as keys follow";
   cairo_surface_destroy(shown);
-  session_->advance(SimulatorWindow::noticeSeconds);
-  runQueued();
+  later(0.02);
   shown = windowPixels();
   EXPECT_TRUE(differingRows(shown).empty()) << "the notice stays";
   cairo_surface_destroy(shown);

@@ -470,6 +470,64 @@ TEST_F(SimulatorWindowTest, AComputerKeyHeldAsTheKeysGoElsewhereTypesNothing) {
   }
 }
 
+// A key pressed before the keys came to the window (in another window, or
+// while another program held the keyboard) and held as they come back is
+// not down for SDL, which takes the server's first auto-repeat of it for a
+// new press. It types nothing and repeats nothing, however long it is held,
+// whichever way the server repeats; a key pressed after types.
+TEST_F(SimulatorWindowTest, AKeyPressedBeforeTheKeysCameBackTypesNothing) {
+  struct Key {
+    SDL_Keycode code;
+    SDL_Scancode scancode;
+    const char* text;  // none for backspace
+  };
+  const Key keys[] = {{SDLK_q, SDL_SCANCODE_Q, "q"}, {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, nullptr}};
+  struct Return {
+    const char* name;
+    std::function<void()> events;
+  };
+  const Return returns[] = {
+      {"the focus back from another window", [] { serverEvent(FocusIn); }},
+      {"back from another program's hold", [] { serverEvent(FocusIn, NotifyUngrab, NotifyNonlinear); }},
+  };
+  constexpr unsigned kKeycode = 24;
+  for (const bool detectable : {true, false}) {
+    for (const auto& held : keys) {
+      for (const auto& back : returns) {
+        SCOPED_TRACE(std::string(held.text ? held.text : "backspace") + ", " + back.name +
+                     (detectable ? "" : ", repeats in pairs"));
+        SimulatorOptions options;
+        options.text = "kept";
+        open(options);
+        assumeServerAutoRepeat({.detectable = detectable});
+        back.events();
+        keysBack({kKeycode});
+        runQueued();
+        // The server's repeats from its delay on, for a second and a half.
+        for (std::uint32_t time = 1000; time <= 2500; time += 50) {
+          if (!detectable) serverKey(KeyRelease, kKeycode, time);
+          serverKey(KeyPress, kKeycode, time);
+          key(SDL_KEYDOWN, held.code, held.scancode, KMOD_NONE, time > 1000);
+          if (held.text) text(held.text);
+          later(0.05);
+        }
+        serverKey(KeyRelease, kKeycode, 2520);
+        key(SDL_KEYUP, held.code, held.scancode);
+        later(1);
+        EXPECT_EQ(typed(), "kept");
+        EXPECT_FALSE(session_->simulator().isFingerDown());
+        serverKey(KeyPress, kKeycode, 3000);
+        key(SDL_KEYDOWN, SDLK_w, SDL_SCANCODE_W);
+        text("w");
+        serverKey(KeyRelease, kKeycode, 3050);
+        key(SDL_KEYUP, SDLK_w, SDL_SCANCODE_W);
+        runQueued();
+        EXPECT_EQ(typed(), "keptw");
+      }
+    }
+  }
+}
+
 // The on-screen key repeats by itself while the computer's key is down; a
 // cancelled press repeats no more.
 TEST_F(SimulatorWindowTest, ACancelledHeldKeyStopsRepeating) {

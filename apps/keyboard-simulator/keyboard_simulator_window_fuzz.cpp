@@ -1,17 +1,20 @@
 // Fuzzes what the window hands the keyboard from the computer: text typed
-// (whatever an input method sends, valid UTF-8 or not), the named keys,
-// shift and Caps Lock, the mouse and the window's own keys, in any order and
-// at any pace; and the X server's key events the window reads, of any
-// keycode and time. Input: a byte an input, then what it needs. Nothing may
-// throw out of the session, the field's text stays UTF-8, a press cut short
-// leaves no finger down, and a press with no release since the last is
-// always the server's repeat.
+// (whatever an input method sends, valid UTF-8 or not, in pieces put
+// together into characters as they come), the named keys, shift and Caps
+// Lock, the mouse and the window's own keys, in any order and at any pace;
+// and the X server's key events the window reads, of any keycode and time.
+// Input: a byte an input, then what it needs. Nothing may throw out of the
+// session, the field's text stays UTF-8, the characters put together are
+// every byte sent and no other, a press cut short leaves no finger down, and
+// a press with no release since the last is always the server's repeat.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "apps/keyboard-simulator/CharacterComposer.h"
 #include "apps/keyboard-simulator/ServerKeys.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "platform/foundation/ProcessState.h"
@@ -52,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::resetProcessState();
   SimulatorSession session({}, 1);
   keyboard_simulator::ServerKeys serverKeys;
+  keyboard_simulator::CharacterComposer composer;
+  platform::Date now;
+  std::string sent, composed;
+  const auto type = [&](const std::vector<std::string>& characters) {
+    for (const auto& character : characters) {
+      composed += character;
+      session.characterDown(character);
+    }
+  };
   Reader in(std::string_view(reinterpret_cast<const char*>(data), size));
   // A point anywhere on the window, or a little outside it.
   const auto point = [&] {
@@ -62,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (in.byte() % 12) {
       case 0: {
         const std::string text(in.bytes(in.byte() % 8 + 1));
-        for (const auto& character : platform::text::graphemes(text)) session.characterDown(character);
+        sent += text;
+        type(composer.add(text, now));
         break;
       }
       case 1: session.keyUp(); break;
@@ -75,7 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4: session.pointerMove(point()); break;
       case 5: session.pointerUp(point()); break;
       case 6: session.keyDown(SimulatorKey::named(kNamedKeys[in.byte() % std::size(kNamedKeys)])); break;
-      case 7: session.advance(in.byte() / 100.0); break;
+      case 7: {
+        const double seconds = in.byte() / 100.0;
+        session.advance(seconds);
+        now = now.addingTimeInterval(seconds);
+        if (auto due = composer.takeDue(now)) type({*due});
+        break;
+      }
       case 8:
         session.cancelPress();
         if (session.simulator().isFingerDown()) __builtin_trap();
@@ -108,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       default: session.frame(); break;
     }
   }
+  if (auto held = composer.take()) type({*held});
+  if (composed != sent) __builtin_trap();
   if (!platform::text::isValidUtf8(session.simulator().host()->textField().text())) __builtin_trap();
   return 0;
 }
