@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/keyboard-simulator/KeyPressWitness.h"
 #include "apps/keyboard-simulator/ServerEvents.h"
 #include "platform/foundation/Error.h"
 #include "platform/ui/PngFile.h"
@@ -30,7 +31,10 @@ std::function<void()>& displayLostHandler() {
 // Xlib calls this when the connection to the X server breaks, and ends the
 // process if it returns. Nothing may talk to the display any more: the exit
 // skips the atexit handlers, where SDL_Quit would.
-int endOnLostDisplay(void* /* Display* */) {
+int endOnLostDisplay(void* display) {
+  // The window's own connection is lost as well, and tells it on the
+  // thread that runs the window.
+  if (KeyPressWitness::isWitnessDisplay(display)) return 0;
   try {
     if (const auto& handler = displayLostHandler()) handler();
   } catch (const std::exception& error) {
@@ -208,6 +212,7 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session, std::shared_ptr<plat
   // Now on its display, with the desktop's frame around it where there is one.
   fitScale();
   SDL_StartTextInput();
+  witnessKeyPresses(window_);
   session_.setNeedsRedraw();
   present();
   keepOnScreen();
@@ -215,6 +220,7 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session, std::shared_ptr<plat
 
 SimulatorWindow::~SimulatorWindow() {
   displayLostHandler() = nullptr;
+  stopWitnessingKeyPresses();
   SDL_StopTextInput();
   if (window_) SDL_DestroyWindow(window_);
 }
