@@ -357,7 +357,7 @@ int SimulatorWindow::timeToWait() const {
     wait = wait < 0 ? left : std::min(wait, left);
   };
   if (!noticeText_.empty()) waitUntil(noticeUntil_);
-  if (composer_.isHolding()) waitUntil(composer_.due());
+  if (composer_.isWaiting()) waitUntil(composer_.due());
   return wait < 0 ? 1000 : static_cast<int>(std::clamp(wait * 1000.0 + 1, 1.0, 1000.0));
 }
 
@@ -473,7 +473,8 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
 }
 
 void SimulatorWindow::typeText(const char* text, int scancode) {
-  const std::vector<std::string> characters = composer_.add(text, clock_->now());
+  const auto [takesBack, characters] = composer_.add(text, clock_->now());
+  if (takesBack) takeBackDigit();
   for (std::size_t at = 0; at < characters.size(); ++at) {
     // The key holds the last character it completed; the others, and text
     // with no key of its own (an input method's), are taps.
@@ -485,8 +486,16 @@ void SimulatorWindow::typeText(const char* text, int scancode) {
 
 void SimulatorWindow::typeCharacter(const std::string& character, int scancode) {
   takeFinger(scancode);
-  session_.characterDown(character);
+  lastPressed_ = session_.characterDown(character);
   if (scancode < 0) session_.keyUp();
+}
+
+void SimulatorWindow::takeBackDigit() {
+  if (!std::exchange(lastPressed_, false)) return;
+  // A digit still down is let go of first, and types.
+  takeFinger(-1);
+  session_.keyDown(SimulatorKey::named(SimulatorKey::Kind::backspace));
+  session_.keyUp();
 }
 
 void SimulatorWindow::typeHeldCharacter() {
@@ -506,6 +515,7 @@ void SimulatorWindow::perform(SimulatorSession::Command command) {
 }
 
 void SimulatorWindow::cancelPress() {
+  if (session_.simulator().isFingerDown()) lastPressed_ = false;
   session_.cancelPress();
   mouseDown_ = false;
   downScancode_ = -1;
