@@ -16,7 +16,7 @@ constexpr char32_t kCancelTag = 0xE007F;
 bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 bool isTag(char32_t c) { return c >= 0xE0020 && c < kCancelTag; }
 
-enum class Completeness { complete, mayGrow, part };
+enum class Completeness { complete, keycapStart, mayGrow, part };
 
 Completeness completeness(std::string_view character) {
   const std::u32string scalars = platform::text::toScalars(character);
@@ -28,28 +28,44 @@ Completeness completeness(std::string_view character) {
   }
   // A keycap, a flag and a tag sequence end with their last code point.
   if (last == kKeycapMark || indicators == 2 || last == kCancelTag) return Completeness::complete;
+  if (scalars.size() == 1 && (character == "#" || character == "*" || (last >= U'0' && last <= U'9'))) {
+    return Completeness::keycapStart;
+  }
   return platform::text::isEmoji(scalars.front()) ? Completeness::mayGrow : Completeness::complete;
 }
 
 }  // namespace
 
-std::vector<std::string> CharacterComposer::add(std::string_view text, platform::Date now) {
-  std::vector<std::string> characters = platform::text::graphemes(std::exchange(held_, {}).append(text));
-  if (characters.empty()) return characters;
-  const Completeness last = completeness(characters.back());
-  if (last == Completeness::complete) return characters;
-  held_ = std::move(characters.back());
-  characters.pop_back();
+CharacterComposer::Composed CharacterComposer::add(std::string_view text, platform::Date now) {
+  Composed composed;
+  std::string pieces = std::exchange(held_, {});
+  if (const std::string digit = std::exchange(digit_, {}); !digit.empty()) {
+    std::string joined = digit;
+    joined.append(text);
+    composed.takesBack = platform::text::graphemes(joined).front() != digit;
+    if (composed.takesBack) pieces = digit;
+  }
+  composed.characters = platform::text::graphemes(pieces.append(text));
+  if (composed.characters.empty()) return composed;
+  const Completeness last = completeness(composed.characters.back());
+  if (last == Completeness::complete) return composed;
   due_ = now.addingTimeInterval(last == Completeness::part ? partWait : completeWait);
-  return characters;
+  if (last == Completeness::keycapStart) {
+    digit_ = composed.characters.back();
+    return composed;
+  }
+  held_ = std::move(composed.characters.back());
+  composed.characters.pop_back();
+  return composed;
 }
 
 std::optional<std::string> CharacterComposer::takeDue(platform::Date now) {
-  if (held_.empty() || now < due_) return std::nullopt;
+  if (!isWaiting() || now < due_) return std::nullopt;
   return take();
 }
 
 std::optional<std::string> CharacterComposer::take() {
+  digit_.clear();
   if (held_.empty()) return std::nullopt;
   return std::exchange(held_, {});
 }

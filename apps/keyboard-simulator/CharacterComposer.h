@@ -16,30 +16,48 @@ namespace keyboard_simulator {
 //
 // A character comes out once nothing can follow that would make it another
 // one. Most (letters, punctuation, space) are complete as they come. One
-// with the Emoji property (emoji, and the digits, # and * that start
-// keycaps) could still take a skin tone, a variation selector, a joiner or
-// a keycap mark: it is held back until the next piece shows it complete, or
-// for `completeWait`. A part that cannot stand alone (a lone regional
-// indicator, a sequence ending in a joiner, an emoji tag sequence not yet
-// ended) waits for its rest for `partWait`, and then comes out as it is.
+// with the Emoji property (an emoji, ©) could still take a skin tone, a
+// variation selector or a joiner: it is held back until the next piece
+// shows it complete, or for `completeWait`. A part that cannot stand alone
+// (a lone regional indicator, a sequence ending in a joiner, an emoji tag
+// sequence not yet ended) waits for its rest for `partWait`, and then comes
+// out as it is.
+//
+// A digit, # and * start keycaps, but people type them by hand, one at a
+// time, and each is to show at once: it comes out as it comes. When the next
+// piece joins it into another character within `completeWait` (a keycap
+// mark, a variation selector), the digit is to be taken back, and that
+// character is put together as any other.
 class CharacterComposer {
  public:
   static constexpr platform::TimeInterval completeWait = 0.3;
   static constexpr platform::TimeInterval partWait = 1;
 
-  // Takes in text that came at `now`; returns the characters it completed,
-  // in order.
-  std::vector<std::string> add(std::string_view text, platform::Date now);
-  // The character held back, once its wait is over at `now`.
+  struct Composed {
+    // The digit that came out last starts the first of `characters`: it is
+    // to be taken back before they are typed.
+    bool takesBack = false;
+    std::vector<std::string> characters;
+  };
+
+  // Takes in text that came at `now`: the characters it completed, in order.
+  Composed add(std::string_view text, platform::Date now);
+  // The character held back, once its wait is over at `now`. A digit's wait
+  // ends too.
   std::optional<std::string> takeDue(platform::Date now);
-  // The character held back, whatever its wait.
+  // The character held back, whatever its wait: the input that follows is
+  // none of it, nor of a digit that came out.
   std::optional<std::string> take();
   bool isHolding() const { return !held_.empty(); }
-  // When the character held back is due; meaningless without one.
+  // Whether a character is held back or a digit may still be taken back.
+  bool isWaiting() const { return !held_.empty() || !digit_.empty(); }
+  // When the wait is over; meaningless without one.
   platform::Date due() const { return due_; }
 
  private:
   std::string held_;
+  // The digit (or # or *) that came out last, while it may grow.
+  std::string digit_;
   platform::Date due_;
 };
 

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "platform/foundation/Error.h"
+// Last: with the X11 driver it brings in Xlib, whose macros (None, True,
+// Status) would clash with names in other headers.
+#include <SDL_syswm.h>
 
 namespace {
 
@@ -103,6 +106,10 @@ int SDL_ConvertPixels(int width, int height, Uint32 src_format, const void* src,
   return loaded<&SDL_ConvertPixels>("SDL_ConvertPixels")(width, height, src_format, src, src_pitch, dst_format, dst,
                                                          dst_pitch);
 }
+SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info) {
+  return loaded<&SDL_GetWindowWMInfo>("SDL_GetWindowWMInfo")(window, info);
+}
+Uint32 SDL_GetWindowID(SDL_Window* window) { return loaded<&SDL_GetWindowID>("SDL_GetWindowID")(window); }
 void SDL_StartTextInput(void) { loaded<&SDL_StartTextInput>("SDL_StartTextInput")(); }
 void SDL_StopTextInput(void) { loaded<&SDL_StopTextInput>("SDL_StopTextInput")(); }
 Uint64 SDL_GetPerformanceCounter(void) {

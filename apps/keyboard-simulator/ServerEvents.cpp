@@ -1,16 +1,22 @@
 #include "apps/keyboard-simulator/ServerEvents.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+
+#include "apps/keyboard-simulator/KeyPressWitness.h"
+#include "apps/keyboard-simulator/XlibFunction.h"
+#include "platform/foundation/Text.h"
 // Last: with the X11 driver it brings in Xlib, whose macros (None, True,
 // Status) would clash with names in other headers.
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/XKBlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace keyboard_simulator {
@@ -55,6 +61,14 @@ struct KeyTakenIn {
 };
 std::optional<KeyTakenIn> keyTakenIn;
 
+// The window's key presses, looked up as they come, and the window they come
+// to; SDL_TEXTINPUT events that SDL makes of the press it is taking in are
+// dropped where the witness's text is queued in their place.
+std::unique_ptr<KeyPressWitness> witness;
+KeyPressWitness::PressCounter witnessedPresses;
+Uint32 witnessedWindow = 0;
+bool dropSdlText = false;
+
 // Shift and Caps Lock as the server has them now, where it told them: from
 // its state notifications (the keyboard extension's), else from the state
 // each of its key events carries. SDL's own follow its key events, and stay
@@ -65,39 +79,25 @@ bool stateNotified = false;
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
-// An Xlib function, from the library SDL loaded.
-template <auto Declared>
-auto xlib(const char* name) {
-  using Function = decltype(Declared);
-  static const Function function = [name] {
-    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    // SDL holds the library open: the function stays valid.
-    Function found = library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-    if (library) dlclose(library);
-    return found;
-  }();
-  return function;
-}
-
 // Asked of the server each time: its settings change at any time (xset).
 ServerAutoRepeat autoRepeatOf(Display* display, unsigned keycode) {
   if (!display) return assumedAutoRepeat();
   ServerAutoRepeat server;
   Bool supported = False;
-  if (auto detectable = xlib<&XkbGetDetectableAutoRepeat>("XkbGetDetectableAutoRepeat")) {
+  if (auto detectable = xlibFunction<&XkbGetDetectableAutoRepeat>("XkbGetDetectableAutoRepeat")) {
     server.detectable = detectable(display, &supported) && supported;
   } else {
     server.detectable = false;
   }
   XKeyboardState state{};
-  if (auto control = xlib<&XGetKeyboardControl>("XGetKeyboardControl")) {
+  if (auto control = xlibFunction<&XGetKeyboardControl>("XGetKeyboardControl")) {
     control(display, &state);
     server.keyRepeats = state.global_auto_repeat == AutoRepeatModeOn && keycode < 256 &&
                         ((static_cast<unsigned char>(state.auto_repeats[keycode / 8]) >> (keycode % 8)) & 1);
   }
   // Without the keyboard extension the server tells no delay: any hold.
   unsigned delay = 0, interval = 0;
-  auto rate = xlib<&XkbGetAutoRepeatRate>("XkbGetAutoRepeatRate");
+  auto rate = xlibFunction<&XkbGetAutoRepeatRate>("XkbGetAutoRepeatRate");
   server.delay = rate && rate(display, XkbUseCoreKbd, &delay, &interval) ? delay : 0;
   return server;
 }
@@ -113,9 +113,9 @@ int xkbEventBase = -1;
 void watchServerModifiers(Display* display) {
   if (xkbEventBase >= 0 || !display) return;
   xkbEventBase = 0;
-  auto query = xlib<&XkbQueryExtension>("XkbQueryExtension");
-  auto select = xlib<&XkbSelectEventDetails>("XkbSelectEventDetails");
-  auto state = xlib<&XkbGetState>("XkbGetState");
+  auto query = xlibFunction<&XkbQueryExtension>("XkbQueryExtension");
+  auto select = xlibFunction<&XkbSelectEventDetails>("XkbSelectEventDetails");
+  auto state = xlibFunction<&XkbGetState>("XkbGetState");
   int opcode = 0, eventBase = 0, errorBase = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
   if (!query || !select || !state || !query(display, &opcode, &eventBase, &errorBase, &major, &minor)) return;
   if (!select(display, XkbUseCoreKbd, XkbStateNotify, XkbModifierStateMask, XkbModifierStateMask)) return;
@@ -124,6 +124,46 @@ void watchServerModifiers(Display* display) {
   xkbEventBase = eventBase;
   stateNotified = true;
   serverModifiers = modifiersOf(now.mods);
+}
+
+// The character of a keysym that is one code point: Latin-1's, and those
+// made of a code point, which typing tools bind to spare keys; else empty.
+std::string characterOf(KeySym keysym) {
+  if ((keysym >= 0x20 && keysym <= 0x7E) || (keysym >= 0xA0 && keysym <= 0xFF)) {
+    return platform::text::fromScalar(static_cast<char32_t>(keysym));
+  }
+  constexpr KeySym kCodePoint = 0x01000000;
+  const bool surrogate = keysym >= kCodePoint + 0xD800 && keysym <= kCodePoint + 0xDFFF;
+  if (keysym >= kCodePoint + 0x100 && keysym <= kCodePoint + 0x10FFFF && !surrogate) {
+    return platform::text::fromScalar(static_cast<char32_t>(keysym - kCodePoint));
+  }
+  return {};
+}
+
+// A press whose key the server had bound to another character as it was
+// pressed than as SDL reads it now (a typing tool's spare key, bound only
+// around its press): the character it had is queued as the press's text,
+// and SDL's own is dropped. A press bound alike then and now is left to SDL
+// (an input method's text among it).
+void typeWitnessedCharacter(const XKeyEvent& key) {
+  if (!witness) return;
+  const auto then =
+      witness->keysymOf(witnessedPresses.next(key.keycode, static_cast<std::uint32_t>(key.time)));
+  auto lookUp = xlibFunction<&XLookupString>("XLookupString");
+  if (!then || !lookUp) return;
+  const std::string character = characterOf(*then);
+  if (character.empty()) return;
+  XKeyEvent now = key;
+  KeySym keysym = NoSymbol;
+  char text[16];
+  lookUp(&now, text, sizeof text, &keysym, nullptr);
+  if (keysym == *then) return;
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  typed.text.windowID = witnessedWindow;
+  SDL_strlcpy(typed.text.text, character.c_str(), sizeof typed.text.text);
+  SDL_PushEvent(&typed);
+  dropSdlText = true;
 }
 
 #endif
@@ -151,6 +191,8 @@ int serverEvent(const SDL_SysWMmsg& message) {
       if (event.type == KeyPress) {
         taken.repeated = serverKeys().pressed(key.keycode, static_cast<std::uint32_t>(key.time),
                                               [&] { return autoRepeatOf(key.display, key.keycode); });
+        // Queued ahead of SDL's events of the press, before they are looked for.
+        typeWitnessedCharacter(key);
       } else {
         serverKeys().released(key.keycode, static_cast<std::uint32_t>(key.time));
       }
@@ -215,10 +257,12 @@ void takeInKey(SDL_Event& event, const KeyTakenIn& server) {
 // Returns whether `event` is queued.
 int filter(void* /* unused */, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) {
+    if (event->type == SDL_TEXTINPUT && dropSdlText) return 0;
     if (const auto taken = std::exchange(keyTakenIn, std::nullopt)) takeInKey(*event, *taken);
     return 1;
   }
   keyTakenIn.reset();
+  dropSdlText = false;
   return event->syswm.msg ? serverEvent(*event->syswm.msg) : 0;
 }
 
@@ -229,6 +273,27 @@ void watchServerEvents() {
   if (lossType == kUnregistered) lossType = SDL_RegisterEvents(1);
   SDL_SetEventFilter(&filter, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void witnessKeyPresses(SDL_Window* window) {
+  stopWitnessingKeyPresses();
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  auto name = xlibFunction<&XDisplayString>("XDisplayString");
+  if (!name) return;
+  witness = KeyPressWitness::start(name(info.info.x11.display), info.info.x11.window);
+  witnessedPresses = {};
+  witnessedWindow = SDL_GetWindowID(window);
+#else
+  (void)window;
+#endif
+}
+
+void stopWitnessingKeyPresses() {
+  witness.reset();
+  dropSdlText = false;
 }
 
 bool isKeyboardLoss(const SDL_Event& event) { return lossType != kUnregistered && event.type == lossType; }

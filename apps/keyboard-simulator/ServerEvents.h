@@ -5,6 +5,7 @@
 #include "apps/keyboard-simulator/ServerKeys.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace keyboard_simulator {
 
@@ -51,6 +52,15 @@ namespace keyboard_simulator {
 // Sets SDL's event filter, once SDL's video is started (setting one
 // discards the events queued so far).
 void watchServerEvents();
+
+// A character a typing tool binds to a spare key only around its press is
+// looked up by the time the window reads the press, and the key is bound to
+// the next character or to nothing then: from now until stopped, each key
+// pressed in `window` is looked up as it is pressed too (KeyPressWitness),
+// and where the server had it bound to another character then, that
+// character is the press's text. Only with the X11 driver.
+void witnessKeyPresses(SDL_Window* window);
+void stopWitnessingKeyPresses();
 
 // SDL's `modifiers` (SDL_GetModState) with shift and Caps Lock as the X
 // server has them, where it told them (as they change, through its keyboard

@@ -95,9 +95,11 @@ void SimulatorSession::keyDown(const SimulatorKey& key) {
   attempt([&] { simulator_->press(key); });
 }
 
-void SimulatorSession::characterDown(const std::string& character) {
+bool SimulatorSession::characterDown(const std::string& character) {
   keyUp();
-  if (!attempt([&] { simulator_->pressCharacter(character); })) simulator_->breakDoubleSpace();
+  if (attempt([&] { simulator_->pressCharacter(character); })) return true;
+  simulator_->breakDoubleSpace();
+  return false;
 }
 
 void SimulatorSession::setComputerModifiers(bool shift, bool capsLock) {

@@ -53,8 +53,9 @@ class SimulatorSession {
   // computer's key is released.
   void keyDown(const SimulatorKey& key);
   // A character that no key or callout types is refused: nothing is typed,
-  // and it is the session's problem until a key types.
-  void characterDown(const std::string& character);
+  // and it is the session's problem until a key types. Returns whether the
+  // character's key went down.
+  bool characterDown(const std::string& character);
   void keyUp();
   // The computer's shift and Caps Lock as they are now: while they ask for a
   // casing the letter keyboard shows it (Simulator::setComputerModifiers).

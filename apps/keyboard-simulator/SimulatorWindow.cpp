@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/keyboard-simulator/KeyPressWitness.h"
 #include "apps/keyboard-simulator/ServerEvents.h"
 #include "platform/foundation/Error.h"
 #include "platform/ui/PngFile.h"
@@ -30,7 +31,10 @@ std::function<void()>& displayLostHandler() {
 // Xlib calls this when the connection to the X server breaks, and ends the
 // process if it returns. Nothing may talk to the display any more: the exit
 // skips the atexit handlers, where SDL_Quit would.
-int endOnLostDisplay(void* /* Display* */) {
+int endOnLostDisplay(void* display) {
+  // The window's own connection is lost as well, and tells it on the
+  // thread that runs the window.
+  if (KeyPressWitness::isWitnessDisplay(display)) return 0;
   try {
     if (const auto& handler = displayLostHandler()) handler();
   } catch (const std::exception& error) {
@@ -208,6 +212,7 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session, std::shared_ptr<plat
   // Now on its display, with the desktop's frame around it where there is one.
   fitScale();
   SDL_StartTextInput();
+  witnessKeyPresses(window_);
   session_.setNeedsRedraw();
   present();
   keepOnScreen();
@@ -215,6 +220,7 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session, std::shared_ptr<plat
 
 SimulatorWindow::~SimulatorWindow() {
   displayLostHandler() = nullptr;
+  stopWitnessingKeyPresses();
   SDL_StopTextInput();
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -351,7 +357,7 @@ int SimulatorWindow::timeToWait() const {
     wait = wait < 0 ? left : std::min(wait, left);
   };
   if (!noticeText_.empty()) waitUntil(noticeUntil_);
-  if (composer_.isHolding()) waitUntil(composer_.due());
+  if (composer_.isWaiting()) waitUntil(composer_.due());
   return wait < 0 ? 1000 : static_cast<int>(std::clamp(wait * 1000.0 + 1, 1.0, 1000.0));
 }
 
@@ -467,7 +473,8 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
 }
 
 void SimulatorWindow::typeText(const char* text, int scancode) {
-  const std::vector<std::string> characters = composer_.add(text, clock_->now());
+  const auto [takesBack, characters] = composer_.add(text, clock_->now());
+  if (takesBack) takeBackDigit();
   for (std::size_t at = 0; at < characters.size(); ++at) {
     // The key holds the last character it completed; the others, and text
     // with no key of its own (an input method's), are taps.
@@ -479,8 +486,16 @@ void SimulatorWindow::typeText(const char* text, int scancode) {
 
 void SimulatorWindow::typeCharacter(const std::string& character, int scancode) {
   takeFinger(scancode);
-  session_.characterDown(character);
+  lastPressed_ = session_.characterDown(character);
   if (scancode < 0) session_.keyUp();
+}
+
+void SimulatorWindow::takeBackDigit() {
+  if (!std::exchange(lastPressed_, false)) return;
+  // A digit still down is let go of first, and types.
+  takeFinger(-1);
+  session_.keyDown(SimulatorKey::named(SimulatorKey::Kind::backspace));
+  session_.keyUp();
 }
 
 void SimulatorWindow::typeHeldCharacter() {
@@ -500,6 +515,7 @@ void SimulatorWindow::perform(SimulatorSession::Command command) {
 }
 
 void SimulatorWindow::cancelPress() {
+  if (session_.simulator().isFingerDown()) lastPressed_ = false;
   session_.cancelPress();
   mouseDown_ = false;
   downScancode_ = -1;

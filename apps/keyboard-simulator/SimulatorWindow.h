@@ -86,6 +86,9 @@ class SimulatorWindow {
   // Presses the character's on-screen key, held by the computer key of
   // `scancode` until its release (-1: let go at once).
   void typeCharacter(const std::string& character, int scancode);
+  // The digit typed last starts a character that came after it (a keycap):
+  // the on-screen backspace deletes it, where it went down on its key.
+  void takeBackDigit();
   // The character held back for its rest is typed now, as it is: the input
   // that follows (another key, the mouse, the window's keys) is none of it.
   void typeHeldCharacter();
@@ -148,6 +151,9 @@ class SimulatorWindow {
   // last piece while that key is down.
   CharacterComposer composer_;
   int heldScancode_ = -1;
+  // Whether the character typed last went down on its key (and types, or
+  // typed, unless its press is cut short).
+  bool lastPressed_ = false;
   // The screen's size in points the scale was chosen for, and whether the
   // display changed since (the window moved to another, or one was added,
   // removed or turned).

@@ -164,7 +164,7 @@ TEST_F(SimulatorWindowTypingTest, ShiftHeldOverCapitalsTypesThemAtAnyPace) {
       {"[t]he [usa] desk is open", "Go The USA desk is open"},
       {"hi[1] ok", "Go hi! Ok"},
       {"[a1b] c", "Go A!B c"},
-      // Digits wait for a keycap mark that never comes: the next key types them.
+      // Digits between capitals, each typed as it comes.
       {"at 12 [ok]", "Go at 12 OK"},
   };
   SimulatorOptions options;
@@ -568,8 +568,8 @@ TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeybo
 // one code point a key, at any pace, is typed as --type types it: whole
 // where the keyboard has it, refused whole and named where not. A part with
 // no rest (a lone regional indicator) is refused once it waited for it, and
-// what follows is typed. What is complete as it came types at once; what
-// could still grow (an emoji, a digit) once its short wait is over.
+// what follows is typed. What is complete as it came types at once, a digit
+// too; what could still grow (an emoji) once its short wait is over.
 TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
   struct Sent {
     const char* name;
@@ -596,7 +596,10 @@ TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
        "keyboard-simulator: cannot type \"\U0001F1EB\" (U+1F1EB): no key or callout has it\n", false},
       {"a flag, then a letter", {"\U0001F1EB", "\U0001F1F7", "a"}, "\U0001F1EB\U0001F1F7a", "", false},
       {"an emoji, then a letter", {"\U0001F600", "a"}, "\U0001F600a", "", false},
-      {"a digit", {"7"}, "7", "", true},
+      {"a digit", {"7"}, "7", "", false},
+      {"digits", {"7", "8"}, "78", "", false},
+      {"a digit and a selector the keyboard lacks", {"1", "\uFE0F"}, "",
+       "keyboard-simulator: cannot type \"1\uFE0F\" (U+0031 U+FE0F): no key or callout has it\n", true},
       {"letters", {"o", "k"}, "ok", "", false},
   };
   SimulatorOptions options;
@@ -644,6 +647,66 @@ TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
   EXPECT_EQ(session_->problem(),
             "cannot type \"\U0001F1EB\U0001F1F7\" (U+1F1EB U+1F1F7): the keyboard shows no emoji key (a pad, or a "
             "device with a home button, shows the globe)");
+}
+
+// A digit, # or * types at once, as people type them by hand. A keycap's
+// selector and mark that a typing tool sends after it within the short wait
+// take it back and type the keycap as --type does: a digit typed is
+// deleted, one still down on its key is let go of without typing, one
+// refused leaves nothing to take back.
+TEST_F(SimulatorWindowTypingTest, AKeycapSentAfterItsDigitTakesTheDigitBack) {
+  struct Case {
+    const char* name;
+    keyloom::DeviceType device;
+    const char* script;
+    const char* digit;
+    bool heldOverTheMark;
+    double markAfter;  // seconds after the digit's press
+    const char* typed;
+    const char* problem;
+  };
+  const auto phone = keyloom::DeviceType::phone;
+  const char* const noEmojiKey =
+      "cannot type \"5\uFE0F\u20E3\" (U+0035 U+FE0F U+20E3): the keyboard shows no emoji key (a pad, or a device "
+      "with a home button, shows the globe)";
+  const Case cases[] = {
+      {"from the letters", phone, "", "5", false, 0.012, "kept 5\uFE0F\u20E3", ""},
+      {"from the numbers", phone, "tap 123\n", "5", false, 0.15, "kept 5\uFE0F\u20E3", ""},
+      {"of #", phone, "", "#", false, 0.012, "kept #\uFE0F\u20E3", ""},
+      {"with the digit's key still down", phone, "", "5", true, 0.012, "kept 5\uFE0F\u20E3", ""},
+      {"after the wait", phone, "", "5", false, 0.4, "kept 5",
+       "cannot type \"\u20E3\" (U+20E3): no key or callout has it"},
+      {"on the emoji keyboard, which refuses the digit", phone, "tap emoji\n", "5", false, 0.012,
+       "kept 5\uFE0F\u20E3", ""},
+      {"on the pad, which has no emoji keyboard", keyloom::DeviceType::pad, "", "5", false, 0.012, "kept ",
+       noEmojiKey},
+  };
+  for (const auto& sent : cases) {
+    SCOPED_TRACE(sent.name);
+    SimulatorOptions options;
+    options.text = "kept ";
+    options.device = sent.device;
+    open(options);
+    session_->simulator().run(parseSimulatorScript(sent.script));
+    std::ostringstream told;
+    std::streambuf* const standardError = std::cerr.rdbuf(told.rdbuf());
+    const Key digit = std::string(sent.digit) == "#" ? Key{SDLK_HASH, SDL_SCANCODE_3} : keyOf(sent.digit[0]);
+    key(SDL_KEYDOWN, digit.code, digit.scancode);
+    text(sent.digit);
+    if (!sent.heldOverTheMark) key(SDL_KEYUP, digit.code, digit.scancode);
+    later(sent.markAfter);
+    for (const char* piece : {"\uFE0F", "\u20E3"}) {
+      key(SDL_KEYDOWN, SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN);
+      text(piece);
+      key(SDL_KEYUP, SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN);
+    }
+    if (sent.heldOverTheMark) key(SDL_KEYUP, digit.code, digit.scancode);
+    later(CharacterComposer::partWait);
+    std::cerr.rdbuf(standardError);
+    EXPECT_EQ(typed(), sent.typed);
+    EXPECT_EQ(session_->problem(), sent.problem);
+    EXPECT_FALSE(session_->simulator().isFingerDown());
+  }
 }
 
 // A character the keyboard cannot type is refused, naming it and its code

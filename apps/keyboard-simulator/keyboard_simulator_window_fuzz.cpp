@@ -5,7 +5,8 @@
 // and the X server's key events the window reads, of any keycode and time.
 // Input: a byte an input, then what it needs. Nothing may throw out of the
 // session, the field's text stays UTF-8, the characters put together are
-// every byte sent and no other, a press cut short leaves no finger down, and
+// every byte sent and no other (a digit taken back is in the character it
+// starts), a press cut short leaves no finger down, and
 // a press with no release since the last is always the server's repeat.
 #include <array>
 #include <cstddef>
@@ -57,12 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   keyboard_simulator::ServerKeys serverKeys;
   keyboard_simulator::CharacterComposer composer;
   platform::Date now;
-  std::string sent, composed;
+  std::string sent, composed, last;
   const auto type = [&](const std::vector<std::string>& characters) {
     for (const auto& character : characters) {
       composed += character;
+      last = character;
       session.characterDown(character);
     }
+  };
+  const auto typeComposed = [&](const keyboard_simulator::CharacterComposer::Composed& text) {
+    if (text.takesBack) {
+      if (last.empty() || !composed.ends_with(last)) __builtin_trap();
+      composed.resize(composed.size() - last.size());
+    }
+    type(text.characters);
   };
   Reader in(std::string_view(reinterpret_cast<const char*>(data), size));
   // A point anywhere on the window, or a little outside it.
@@ -75,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0: {
         const std::string text(in.bytes(in.byte() % 8 + 1));
         sent += text;
-        type(composer.add(text, now));
+        typeComposed(composer.add(text, now));
         break;
       }
       case 1: session.keyUp(); break;
