@@ -16,7 +16,11 @@ constexpr char32_t kCancelTag = 0xE007F;
 bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 bool isTag(char32_t c) { return c >= 0xE0020 && c < kCancelTag; }
 
-enum class Completeness { complete, keycapStart, mayGrow, part };
+// complete: nothing can join it. typedAtOnce: a letter, digit, # or *, typed
+// as it comes, though a mark may still join it (an accent; a keycap's
+// selector and mark). mayGrow: held back for a skin tone, a selector or a
+// joiner. part: cannot stand alone.
+enum class Completeness { complete, typedAtOnce, mayGrow, part };
 
 Completeness completeness(std::string_view character) {
   const std::u32string scalars = platform::text::toScalars(character);
@@ -28,8 +32,8 @@ Completeness completeness(std::string_view character) {
   }
   // A keycap, a flag and a tag sequence end with their last code point.
   if (last == kKeycapMark || indicators == 2 || last == kCancelTag) return Completeness::complete;
-  if (scalars.size() == 1 && (character == "#" || character == "*" || (last >= U'0' && last <= U'9'))) {
-    return Completeness::keycapStart;
+  if (scalars.size() == 1 && (character == "#" || character == "*" || platform::text::isAlphanumeric(last))) {
+    return Completeness::typedAtOnce;
   }
   return platform::text::isEmoji(scalars.front()) ? Completeness::mayGrow : Completeness::complete;
 }
@@ -39,19 +43,19 @@ Completeness completeness(std::string_view character) {
 CharacterComposer::Composed CharacterComposer::add(std::string_view text, platform::Date now) {
   Composed composed;
   std::string pieces = std::exchange(held_, {});
-  if (const std::string digit = std::exchange(digit_, {}); !digit.empty()) {
-    std::string joined = digit;
+  if (const std::string typed = std::exchange(typed_, {}); !typed.empty()) {
+    std::string joined = typed;
     joined.append(text);
-    composed.takesBack = platform::text::graphemes(joined).front() != digit;
-    if (composed.takesBack) pieces = digit;
+    composed.takesBack = platform::text::graphemes(joined).front() != typed;
+    if (composed.takesBack) pieces = typed;
   }
   composed.characters = platform::text::graphemes(pieces.append(text));
   if (composed.characters.empty()) return composed;
   const Completeness last = completeness(composed.characters.back());
   if (last == Completeness::complete) return composed;
   due_ = now.addingTimeInterval(last == Completeness::part ? partWait : completeWait);
-  if (last == Completeness::keycapStart) {
-    digit_ = composed.characters.back();
+  if (last == Completeness::typedAtOnce) {
+    typed_ = composed.characters.back();
     return composed;
   }
   held_ = std::move(composed.characters.back());
@@ -65,7 +69,7 @@ std::optional<std::string> CharacterComposer::takeDue(platform::Date now) {
 }
 
 std::optional<std::string> CharacterComposer::take() {
-  digit_.clear();
+  typed_.clear();
   if (held_.empty()) return std::nullopt;
   return std::exchange(held_, {});
 }

@@ -15,7 +15,7 @@ namespace keyboard_simulator {
 // several key presses, one code point each, some milliseconds apart.
 //
 // A character comes out once nothing can follow that would make it another
-// one. Most (letters, punctuation, space) are complete as they come. One
+// one. Punctuation and space are complete as they come. One
 // with the Emoji property (an emoji, ©) could still take a skin tone, a
 // variation selector or a joiner: it is held back until the next piece
 // shows it complete, or for `completeWait`. A part that cannot stand alone
@@ -23,10 +23,11 @@ namespace keyboard_simulator {
 // sequence not yet ended) waits for its rest for `partWait`, and then comes
 // out as it is.
 //
-// A digit, # and * start keycaps, but people type them by hand, one at a
-// time, and each is to show at once: it comes out as it comes. When the next
-// piece joins it into another character within `completeWait` (a keycap
-// mark, a variation selector), the digit is to be taken back, and that
+// A letter or a digit (and # and *, which start keycaps) may still take a
+// mark (an accent sent as a code point of its own; a keycap's selector and
+// mark), but people type them by hand, one at a time, and each is to show
+// at once: it comes out as it comes. When the next piece joins it into
+// another character within `completeWait`, it is to be taken back, and that
 // character is put together as any other.
 class CharacterComposer {
  public:
@@ -34,30 +35,32 @@ class CharacterComposer {
   static constexpr platform::TimeInterval partWait = 1;
 
   struct Composed {
-    // The digit that came out last starts the first of `characters`: it is
-    // to be taken back before they are typed.
+    // The letter or digit that came out last starts the first of
+    // `characters`: it is to be taken back before they are typed.
     bool takesBack = false;
     std::vector<std::string> characters;
   };
 
   // Takes in text that came at `now`: the characters it completed, in order.
   Composed add(std::string_view text, platform::Date now);
-  // The character held back, once its wait is over at `now`. A digit's wait
-  // ends too.
+  // The character held back, once its wait is over at `now`. The wait of a
+  // letter or digit that came out ends too.
   std::optional<std::string> takeDue(platform::Date now);
   // The character held back, whatever its wait: the input that follows is
-  // none of it, nor of a digit that came out.
+  // none of it, nor of the letter or digit that came out.
   std::optional<std::string> take();
   bool isHolding() const { return !held_.empty(); }
-  // Whether a character is held back or a digit may still be taken back.
-  bool isWaiting() const { return !held_.empty() || !digit_.empty(); }
+  // Whether a character is held back, or the letter or digit that came out
+  // may still be taken back.
+  bool isWaiting() const { return !held_.empty() || !typed_.empty(); }
   // When the wait is over; meaningless without one.
   platform::Date due() const { return due_; }
 
  private:
   std::string held_;
-  // The digit (or # or *) that came out last, while it may grow.
-  std::string digit_;
+  // The letter or digit (or # or *) that came out last, while a mark may
+  // still join it.
+  std::string typed_;
   platform::Date due_;
 };
 

@@ -474,7 +474,7 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
 
 void SimulatorWindow::typeText(const char* text, int scancode) {
   const auto [takesBack, characters] = composer_.add(text, clock_->now());
-  if (takesBack) takeBackDigit();
+  if (takesBack) takeBackLastCharacter();
   for (std::size_t at = 0; at < characters.size(); ++at) {
     // The key holds the last character it completed; the others, and text
     // with no key of its own (an input method's), are taps.
@@ -490,9 +490,9 @@ void SimulatorWindow::typeCharacter(const std::string& character, int scancode) 
   if (scancode < 0) session_.keyUp();
 }
 
-void SimulatorWindow::takeBackDigit() {
+void SimulatorWindow::takeBackLastCharacter() {
   if (!std::exchange(lastPressed_, false)) return;
-  // A digit still down is let go of first, and types.
+  // One still down on its key is let go of first, and types.
   takeFinger(-1);
   session_.keyDown(SimulatorKey::named(SimulatorKey::Kind::backspace));
   session_.keyUp();

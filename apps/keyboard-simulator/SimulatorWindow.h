@@ -86,9 +86,10 @@ class SimulatorWindow {
   // Presses the character's on-screen key, held by the computer key of
   // `scancode` until its release (-1: let go at once).
   void typeCharacter(const std::string& character, int scancode);
-  // The digit typed last starts a character that came after it (a keycap):
-  // the on-screen backspace deletes it, where it went down on its key.
-  void takeBackDigit();
+  // The letter or digit typed last starts a character that came after it
+  // (with an accent, a keycap): the on-screen backspace deletes it, where it
+  // went down on its key.
+  void takeBackLastCharacter();
   // The character held back for its rest is typed now, as it is: the input
   // that follows (another key, the mouse, the window's keys) is none of it.
   void typeHeldCharacter();

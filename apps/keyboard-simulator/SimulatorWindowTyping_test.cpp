@@ -568,8 +568,9 @@ TEST_F(SimulatorWindowTypingTest, AnEmojiFromTheComputerIsTypedWithTheEmojiKeybo
 // one code point a key, at any pace, is typed as --type types it: whole
 // where the keyboard has it, refused whole and named where not. A part with
 // no rest (a lone regional indicator) is refused once it waited for it, and
-// what follows is typed. What is complete as it came types at once, a digit
-// too; what could still grow (an emoji) once its short wait is over.
+// what follows is typed. What is complete as it came types at once, a letter
+// or digit too (taken back if a mark joins it); what could still grow (an
+// emoji) once its short wait is over.
 TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
   struct Sent {
     const char* name;
@@ -601,6 +602,10 @@ TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
       {"a digit and a selector the keyboard lacks", {"1", "\uFE0F"}, "",
        "keyboard-simulator: cannot type \"1\uFE0F\" (U+0031 U+FE0F): no key or callout has it\n", true},
       {"letters", {"o", "k"}, "ok", "", false},
+      {"a letter and an accent the keyboard lacks", {"e", "\u0301"}, "",
+       "keyboard-simulator: cannot type \"e\u0301\" (U+0065 U+0301): no key or callout has it\n", false},
+      {"an accent on its own", {"\u0301", "a"}, "a",
+       "keyboard-simulator: cannot type \"\u0301\" (U+0301): no key or callout has it\n", false},
   };
   SimulatorOptions options;
   options.text = "kept ";
@@ -675,7 +680,7 @@ TEST_F(SimulatorWindowTypingTest, AKeycapSentAfterItsDigitTakesTheDigitBack) {
       {"of #", phone, "", "#", false, 0.012, "kept #\uFE0F\u20E3", ""},
       {"with the digit's key still down", phone, "", "5", true, 0.012, "kept 5\uFE0F\u20E3", ""},
       {"after the wait", phone, "", "5", false, 0.4, "kept 5",
-       "cannot type \"\u20E3\" (U+20E3): no key or callout has it"},
+       "cannot type \"\uFE0F\u20E3\" (U+FE0F U+20E3): no key or callout has it"},
       {"on the emoji keyboard, which refuses the digit", phone, "tap emoji\n", "5", false, 0.012,
        "kept 5\uFE0F\u20E3", ""},
       {"on the pad, which has no emoji keyboard", keyloom::DeviceType::pad, "", "5", false, 0.012, "kept ",

@@ -5,7 +5,7 @@
 // and the X server's key events the window reads, of any keycode and time.
 // Input: a byte an input, then what it needs. Nothing may throw out of the
 // session, the field's text stays UTF-8, the characters put together are
-// every byte sent and no other (a digit taken back is in the character it
+// every byte sent and no other (a letter or digit taken back is in the character it
 // starts), a press cut short leaves no finger down, and
 // a press with no release since the last is always the server's repeat.
 #include <array>
