@@ -185,13 +185,16 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
   const bool dark = host.configuration().userInterfaceStyle == UserInterfaceStyle::dark;
   prepareSurface(bounds);
 
-  // The application's tree is kept, so its unchanged nodes are found again.
+  // The application's tree is kept, so its unchanged nodes are found again,
+  // and given a new view only when what it shows changed.
+  HostApplicationLook look = hostApplicationLook(host, bounds.size, dark);
   if (!application_) {
-    application_ = std::make_unique<ViewHost>(hostApplicationView(host, bounds.size, dark));
+    application_ = std::make_unique<ViewHost>(hostApplicationView(look));
     application_->setFontMetrics(PangoTextMetrics::shared());
-  } else {
-    application_->setRootView(hostApplicationView(host, bounds.size, dark));
+  } else if (look != applicationLook_) {
+    application_->setRootView(hostApplicationView(look));
   }
+  applicationLook_ = std::move(look);
   application_->layout(bounds);
   const std::vector<PlacedTree> trees = placeShownViews(host, views);
 

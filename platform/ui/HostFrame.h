@@ -69,6 +69,7 @@ class HostFrame {
   // Full rows of the screen a repaint draws on before copying its rectangle.
   cairo_surface_t* scratch_ = nullptr;
   std::unique_ptr<ViewHost> application_;
+  HostApplicationLook applicationLook_;
   DamageTracker tracker_;
   // At twice the scale a callout's picture takes a megabyte: room for those
   // of a finger sliding across its entries, and for the keys'.
