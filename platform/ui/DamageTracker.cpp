@@ -139,6 +139,26 @@ bool sameFrames(const std::vector<Rect>& frames, const Node& node) {
   return std::equal(node.levelFrames.begin(), node.levelFrames.end(), frames.begin() + 1);
 }
 
+// Whether the modifier's drawing depends on its frame: a clip, a composed
+// effect, a scale or turn. The others only lay out, or draw layers that are
+// nodes of their own.
+bool drawsByFrame(const Modifier& m) {
+  return m.as<Opacity>() || m.as<Shadow>() || m.as<ClipShape>() || m.as<CornerRadius>() || m.as<Clipped>() ||
+         m.as<Mask>() || m.as<ScaleEffect>() || m.as<Rotation3DEffect>();
+}
+
+// Whether each modifier of `node` that draws by its frame has the frame it
+// had (`frames`, as recorded): what is inside it then draws as before but
+// for its own moves.
+bool drawingFramesAlike(const std::vector<Rect>& frames, const Node& node) {
+  const auto& modifiers = node.modifiers();
+  if (frames.size() != node.levelFrames.size() + 1 || node.levelFrames.size() < modifiers.size()) return false;
+  for (std::size_t i = 0; i < modifiers.size(); ++i) {
+    if (drawsByFrame(modifiers[i]) && frames[i + 1] != node.levelFrames[i]) return false;
+  }
+  return true;
+}
+
 // The box around a path's points, control points and arcs' circles: the
 // curves stay inside it.
 Rect pathBounds(const Path& path) {
@@ -414,14 +434,17 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   bool contentChanged = true;
   bool effectsChanged = true;
   if (old) {
-    effectsChanged = !framesAlike;
-    contentChanged = false;
+    // A node that draws only its own content, moved or resized, draws it
+    // elsewhere (its old and new places are damaged) unless a level that
+    // draws by its frame has another.
+    effectsChanged = !framesAlike && !(drawsOwnContent(node.kind()) && drawingFramesAlike(old->frames, node));
+    contentChanged = !framesAlike && !effectsChanged;
     if (!effectsChanged && old->evaluationCount != node.evaluationCount()) {
       const ViewDefinition& before = old->view.definition();
       const ViewDefinition& after = node.definition();
       const bool environmentAlike = drawsAlike(old->environment, node.environment());
       effectsChanged = !environmentAlike || !effectsDrawAlike(before, after, node);
-      contentChanged = !contentDrawsAlike(before.content, after.content, node.contentFrame);
+      contentChanged = contentChanged || !contentDrawsAlike(before.content, after.content, node.contentFrame);
     }
   }
 
