@@ -343,6 +343,31 @@ TEST(IncrementalFrame, APressRepaintsLittleOfTheScreen) {
   EXPECT_TRUE(session.repainted().empty()) << "nothing changed since";
 }
 
+// A letter's release types it: the frame repaints the text's line where its
+// ink is and the caret, not the field around them. The field's text widens
+// by the letter; the field's box and the keys stay as they were.
+TEST(IncrementalFrame, ALettersReleaseRepaintsTheTextAndTheCaretOnly) {
+  for (const auto device : {keyloom::DeviceType::phone, keyloom::DeviceType::pad}) {
+    SimulatorOptions options;
+    options.device = device;
+    SimulatorSession session(options, 1);
+    session.simulator().type("Hello wor");
+    session.frame();
+    const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("l"));
+    ASSERT_TRUE(key);
+    session.pointerDown(*key);
+    session.advance(0.05);
+    session.frame();
+    session.pointerUp(*key);
+    session.frame();
+    EXPECT_EQ(session.simulator().report(false).text, "Hello worl");
+    // "Hello worl" with the glyphs' overhang is about 4,500 pixels; the
+    // field's line was 16,652 on the phone and 52,992 on the pad.
+    EXPECT_GT(repaintedArea(session), 0);
+    EXPECT_LE(repaintedArea(session), 5000) << (device == keyloom::DeviceType::pad ? "pad" : "phone");
+  }
+}
+
 TEST(IncrementalFrame, ASlideAcrossACalloutRepaintsTheEntriesItLeavesAndReaches) {
   SimulatorSession session(SimulatorOptions{}, 1);
   const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("e"));
