@@ -337,13 +337,12 @@ void DamageTracker::beginFrame() {
   // Whatever changes in a tree from now on is told apart from what this
   // frame reads.
   Node::beginNewVersion();
-  // The slots of the frame before last are written over: their vectors
-  // keep their room.
-  std::swap(records_, previous_);
+  ++frame_;
   previousCount_ = count_;
   count_ = 0;
   cursor_ = 0;
   order_ = 0;
+  inPlace_ = true;
   damage_.clear();
   staleDrawing_.clear();
   touching_.clear();
@@ -365,18 +364,31 @@ void DamageTracker::reset() {
   previousCount_ = 0;
 }
 
-std::size_t DamageTracker::previous(const Node& node) {
+std::size_t DamageTracker::previous(const Node& node) const {
   // The trees keep their order between frames: the node is the next record,
   // or a little further when nodes came before it. A node not found near
   // there counts as new, and its old record as gone: both places damaged.
   constexpr std::size_t searched = 64;
   for (std::size_t i = cursor_; i < previousCount_ && i < cursor_ + searched; ++i) {
-    if (previous_[i]->node.get() == &node && !previous_[i]->seen) {
-      cursor_ = i + 1;
-      return i;
-    }
+    const Record& record = inPlace_ ? *records_[i] : *previous_[i];
+    if (record.node.get() == &node) return i;
   }
   return npos;
+}
+
+void DamageTracker::leaveUntil(std::size_t end) {
+  for (; cursor_ < end; ++cursor_) {
+    const Rect own = previousRecord(cursor_).own;
+    addDamage(own);
+    staleDrawing_.push_back(own);
+  }
+}
+
+void DamageTracker::diverge() {
+  inPlace_ = false;
+  divergedAt_ = cursor_;
+  if (previous_.size() < previousCount_) previous_.resize(previousCount_);
+  for (std::size_t i = cursor_; i < previousCount_; ++i) std::swap(records_[i], previous_[i]);
 }
 
 void DamageTracker::addDamage(Rect rect) {
@@ -384,19 +396,30 @@ void DamageTracker::addDamage(Rect rect) {
 }
 
 Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
-  // Swapped rather than copied: the slot given back holds a record of the
-  // frame before last, which nothing reads again.
+  // Where it stands, with the same drawing order and composition, nothing
+  // of it is touched.
+  if (inPlace_) {
+    const Record& root = *records_[old];
+    const bool sameUnit = !walk.composed || (root.unitOwner == walk.unitOwner && root.unitBegin == walk.unitBegin);
+    if (root.orderBegin == order_ && sameUnit) {
+      count_ = cursor_ = root.end;
+      order_ = root.orderEnd;
+      shadowReach_ = std::max(shadowReach_, root.subtreeShadowReach);
+      glyphReach_ = std::max(glyphReach_, root.subtreeGlyphReach);
+      return root.subtree;
+    }
+    diverge();
+  }
+  // Swapped rather than copied: the slot given back holds a record nothing
+  // reads again.
   const std::size_t count = previous_[old]->end - old;
   const std::size_t index = count_;
   const std::size_t orderBegin = previous_[old]->orderBegin;
   const std::size_t orderCount = previous_[old]->orderEnd - orderBegin;
-  while (records_.size() < index + count) records_.push_back(std::make_unique<Record>());
+  if (records_.size() < index + count) records_.resize(index + count);
   for (std::size_t i = 0; i < count; ++i) {
     std::swap(records_[index + i], previous_[old + i]);
-    previous_[old + i]->seen = true;
     Record& record = *records_[index + i];
-    record.seen = false;
-    record.changed = false;
     record.end = record.end - old + index;
     record.order = record.order - orderBegin + order_;
     record.orderBegin = record.orderBegin - orderBegin + order_;
@@ -420,12 +443,17 @@ Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
 
 Rect DamageTracker::visit(const Node& node, Walk& walk) {
   const std::size_t found = previous(node);
-  Record* old = found == npos ? nullptr : previous_[found].get();
+  // Written over the last frame's records only while each stands where its
+  // node's last one did.
+  if (inPlace_ && found != cursor_) diverge();
+  if (found != npos) leaveUntil(found);
+  Record* old = found == npos ? nullptr : &previousRecord(found);
   if (old && old->version == node.subtreeVersion() && old->entry.sameEffects(walk)) return takeOver(found, walk);
   NodeVisit v;
   v.index = count_++;
-  if (v.index == records_.size()) records_.push_back(std::make_unique<Record>());
-  if (old) old->seen = true;
+  if (found != npos) cursor_ = found + 1;
+  if (v.index == records_.size()) records_.emplace_back();
+  if (!records_[v.index]) records_[v.index] = std::make_unique<Record>();
   v.old = old;
 
   // Compared with the last frame: its effects and frames, then its content.
@@ -496,8 +524,7 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   record.unitBegin = v.unitBegin;
   record.subtreeShadowReach = subtreeShadowReach;
   record.subtreeGlyphReach = subtreeGlyphReach;
-  record.seen = false;
-  record.changed = changed;
+  if (changed) record.changedIn = frame_;
   record.glyphs = v.glyphs;
   record.fontSize = v.fontSize;
   record.coverColor = v.coverColor;
@@ -600,13 +627,14 @@ Rect DamageTracker::visitContent(const Node& node, Walk& walk, NodeVisit& v) {
 }
 
 void DamageTracker::endFrame() {
-  for (std::size_t i = 0; i < previousCount_; ++i) {
-    if (previous_[i]->seen) continue;
-    addDamage(previous_[i]->own);
-    staleDrawing_.push_back(previous_[i]->own);
-  }
-  // Nothing older than the last frame is held.
+  leaveUntil(previousCount_);
+  // Nothing older than this frame is held: a node gone is let go.
   records_.resize(count_);
+  if (!inPlace_) {
+    for (std::size_t i = divergedAt_; i < previousCount_; ++i) {
+      if (previous_[i]) previous_[i]->node.reset();
+    }
+  }
 }
 
 Rect DamageTracker::withGlyphsReaching(Rect area) const {
@@ -672,7 +700,7 @@ RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
       i = record.end;
       continue;
     }
-    if (record.changed && overlap(area, record.own)) {
+    if (changedNow(record) && overlap(area, record.own)) {
       // A change inside a composed surface draws all of it again.
       const bool composed = record.unitOwner != npos;
       const std::size_t order = composed ? record.unitBegin : record.order;
@@ -689,7 +717,7 @@ RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
       i = record.end;
       continue;
     }
-    if (!record.changed && record.order >= first && overlap(area, record.own)) overLastFrame = false;
+    if (!changedNow(record) && record.order >= first && overlap(area, record.own)) overLastFrame = false;
     ++i;
   }
   if (overLastFrame && (!fill || !start || first > fill->order)) {

@@ -123,8 +123,9 @@ class DamageTracker {
     std::size_t unitBegin = 0;
     double subtreeShadowReach = 0;
     double subtreeGlyphReach = 0;
-    bool seen = false;
-    bool changed = false;  // draws differently than in the last frame, or is new
+    // The frame it last drew differently in than in the one before, or
+    // was new in.
+    std::uint64_t changedIn = 0;
     bool glyphs = false;   // draws text or a symbol
     double fontSize = 0;   // of its text or symbol
     // An opaque fill, not composed, clipped or turned: the screen rectangles
@@ -142,20 +143,36 @@ class DamageTracker {
   Rect visitContent(const Node& node, Walk& walk, NodeVisit& v);
   // Takes the subtree of the last frame's record `old` over as it was.
   Rect takeOver(std::size_t old, const Walk& walk);
-  // The last frame's record of `node`, or npos.
-  std::size_t previous(const Node& node);
+  // The last frame's record of `node` not yet walked past, or npos.
+  std::size_t previous(const Node& node) const;
+  Record& previousRecord(std::size_t index) { return inPlace_ ? *records_[index] : *previous_[index]; }
+  // Damages where the last frame's nodes from the cursor to `end` drew:
+  // they left.
+  void leaveUntil(std::size_t end);
+  // From here on this frame's records no longer stand where the last
+  // frame's did: the rest of those are moved aside.
+  void diverge();
+  bool changedNow(const Record& record) const { return record.changedIn == frame_; }
   void addDamage(Rect rect);
   // Whether an opaque fill of this frame covers every pixel of `pixels`:
   // the last one drawn that does.
   const Record* coveringFill(Rect pixels, double scale) const;
 
-  // Held apart, so that a subtree taken over moves by its pointers.
-  std::vector<std::unique_ptr<Record>> records_;   // this frame's, in walk order: the first count_
-  std::vector<std::unique_ptr<Record>> previous_;  // the last frame's: the first previousCount_
+  // Held apart, so that a subtree taken over moves by its pointers. A frame
+  // writes its records over the last frame's, in walk order, and takes a
+  // subtree that did not change over where it stands, untouched: only from
+  // the first node that is new, gone or in another place on are the last
+  // frame's records moved aside (into previous_, at their indices) and this
+  // frame's made from them.
+  std::vector<std::unique_ptr<Record>> records_;   // this frame's: the first count_
+  std::vector<std::unique_ptr<Record>> previous_;
   std::size_t count_ = 0;
-  std::size_t previousCount_ = 0;
-  std::size_t cursor_ = 0;
+  std::size_t previousCount_ = 0;  // the last frame's
+  std::size_t cursor_ = 0;         // the last frame's records before it are walked past
   std::size_t order_ = 0;
+  bool inPlace_ = true;            // this frame's records stand where the last frame's did
+  std::size_t divergedAt_ = 0;     // where they stopped to
+  std::uint64_t frame_ = 0;
   std::vector<Rect> damage_;
   // Where the last frame's nodes drew that draw differently now, or left.
   std::vector<Rect> staleDrawing_;
