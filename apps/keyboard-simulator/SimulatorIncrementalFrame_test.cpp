@@ -343,9 +343,8 @@ TEST(IncrementalFrame, APressRepaintsLittleOfTheScreen) {
   EXPECT_TRUE(session.repainted().empty()) << "nothing changed since";
 }
 
-// A letter's release types it: the frame repaints the text's line where its
-// ink is and the caret, not the field around them. The field's text widens
-// by the letter; the field's box and the keys stay as they were.
+// A letter's release types it: the frame repaints the letter's glyph and
+// the caret, not the text before them nor the field around them.
 TEST(IncrementalFrame, ALettersReleaseRepaintsTheTextAndTheCaretOnly) {
   for (const auto device : {keyloom::DeviceType::phone, keyloom::DeviceType::pad}) {
     SimulatorOptions options;
@@ -361,10 +360,11 @@ TEST(IncrementalFrame, ALettersReleaseRepaintsTheTextAndTheCaretOnly) {
     session.pointerUp(*key);
     session.frame();
     EXPECT_EQ(session.simulator().report(false).text, "Hello worl");
-    // "Hello worl" with the glyphs' overhang is about 4,500 pixels; the
-    // field's line was 16,652 on the phone and 52,992 on the pad.
+    // The "l" and the caret: a few hundred pixels. The whole text with its
+    // glyphs' overhang is about 4,500, the field's line 16,652 on the phone
+    // and 52,992 on the pad.
     EXPECT_GT(repaintedArea(session), 0);
-    EXPECT_LE(repaintedArea(session), 5000) << (device == keyloom::DeviceType::pad ? "pad" : "phone");
+    EXPECT_LE(repaintedArea(session), 2000) << (device == keyloom::DeviceType::pad ? "pad" : "phone");
   }
 }
 

@@ -276,6 +276,28 @@ Rect intersected(Rect a, std::optional<Rect> clip) {
   return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
+// Whether `node` draws its content straight onto the screen, moved only:
+// no turn, scale, group, shadow, mask or shaped clip of its own or its
+// ancestors'. `clip` then holds the rectangles that may clip it (any clip
+// of theirs), in its tree's coordinates, intersected; none when none does.
+bool drawnPlainly(const Node& node, std::optional<Rect>& clip) {
+  clip.reset();
+  for (const Node* at = &node; at; at = at->parent()) {
+    const auto& modifiers = at->modifiers();
+    for (std::size_t i = 0; i < modifiers.size(); ++i) {
+      const Modifier& m = modifiers[i];
+      if (m.as<ScaleEffect>() || m.as<Rotation3DEffect>() || m.as<Opacity>() || m.as<Shadow>() || m.as<Mask>() ||
+          m.as<ClipShape>() || m.as<CornerRadius>()) {
+        return false;
+      }
+      if (m.as<Clipped>()) clip = intersected(at->frameAt(i), clip);
+    }
+    if (at != &node && at->kind() == NodeKind::scrollView) clip = intersected(at->contentFrame, clip);
+    if (clip && clip->isNull()) return false;
+  }
+  return true;
+}
+
 // The opaque colour a fill covers its shape with, if it is one whose
 // covered part is known: colours, rectangles, rounded rectangles, capsules.
 // The corner radius of the shape goes in `radius`.
@@ -395,6 +417,42 @@ void DamageTracker::addDamage(Rect rect) {
   if (!rect.isNull() && !rect.isEmpty()) damage_.push_back(rect);
 }
 
+std::optional<Rect> DamageTracker::changedGlyphs(const Record& old, const Node& node, const Walk& walk) {
+  // Moved only, as before, and placed alike (the cheap half first).
+  if (!glyphSource_ || walk.composed || walk.spread != 0 || !onlyMoves(walk.matrix) ||
+      !sameMatrix(walk.matrix, old.entry.matrix) || old.frames.empty() ||
+      old.frames[0].origin.x != node.contentFrame.origin.x) {
+    return std::nullopt;
+  }
+  const auto* before = std::get_if<TextContent>(&old.view.definition().content);
+  if (!before) return std::nullopt;
+  // Drawn straight onto the screen: shadows, groups and turns spread a
+  // change past its glyphs. A clip that cuts the text cuts it by the box
+  // around each run's glyphs, which a change moves: only a text inside its
+  // clips is placed closer. (Its clips and their frames are as they were,
+  // or it would be drawn again whole.)
+  std::optional<Rect> clip;
+  if (!drawnPlainly(node, clip)) return std::nullopt;
+  const Point offset{walk.matrix.x0, walk.matrix.y0};
+  if (clip) clip = clip->offsetBy(offset.x, offset.y);
+  if (walk.clip) clip = intersected(*walk.clip, clip);
+  if (clip && clip->isNull()) return std::nullopt;
+  const Font font = node.resolvedFont();
+  const auto a = glyphSource_->placedGlyphs(drawnText(before->text, old.environment), font, old.frames[0]);
+  if (!a) return std::nullopt;
+  const auto b = glyphSource_->placedGlyphs(drawnText(node), font, node.contentFrame);
+  if (!b || a->origin != b->origin) return std::nullopt;
+  for (const auto* placed : {&*a, &*b}) {
+    const Rect ink = placed->line.inkBounds();
+    if (clip && !ink.isNull() && !contains(*clip, ink.offsetBy(placed->origin.x + offset.x, placed->origin.y + offset.y))) {
+      return std::nullopt;
+    }
+  }
+  const std::optional<Rect> ink = changedInk(a->line, b->line);
+  if (!ink || ink->isNull()) return ink;
+  return grown(ink->offsetBy(a->origin.x + offset.x, a->origin.y + offset.y), edgeMargin);
+}
+
 Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
   // Where it stands, with the same drawing order and composition, nothing
   // of it is touched.
@@ -496,7 +554,8 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   } else if (effectsChanged) {
     addDamage(unite(old->subtree, subtree));
   } else if (contentChanged || old->own != v.own) {
-    addDamage(unite(old->own, v.own));
+    const std::optional<Rect> glyphs = node.kind() == NodeKind::text ? changedGlyphs(*old, node, walk) : std::nullopt;
+    addDamage(glyphs ? *glyphs : unite(old->own, v.own));
   }
   if (old && changed) staleDrawing_.push_back(old->own);
 

@@ -14,6 +14,8 @@
 
 namespace platform::ui {
 
+class Renderer;
+
 // Where a repaint of a part of the screen may begin instead of the first
 // thing drawn, and what lies under it there before it is drawn.
 struct RepaintStart {
@@ -65,6 +67,11 @@ class DamageTracker {
 
   // Forgets the last frame: the next one damages everything it draws.
   void reset();
+  // A one-line text whose letters changed damages the glyphs that draw
+  // differently, shaped by `renderer` (its context has the screen's scale
+  // and no other transformation) as they are drawn; without one, or when
+  // the change cannot be placed at its glyphs, the whole text.
+  void setGlyphSource(Renderer* renderer) { glyphSource_ = renderer; }
   // The damaged rectangles of the frame (empty when nothing changed).
   const std::vector<Rect>& damage() const { return damage_; }
   // How far, in screen points, the shadows of the frame reach from what
@@ -154,6 +161,9 @@ class DamageTracker {
   void diverge();
   bool changedNow(const Record& record) const { return record.changedIn == frame_; }
   void addDamage(Rect rect);
+  // Where `node`, a text drawn as `old` records it before, draws other
+  // pixels now: its changed glyphs; none when not known closer than its ink.
+  std::optional<Rect> changedGlyphs(const Record& old, const Node& node, const Walk& walk);
   // Whether an opaque fill of this frame covers every pixel of `pixels`:
   // the last one drawn that does.
   const Record* coveringFill(Rect pixels, double scale) const;
@@ -179,6 +189,7 @@ class DamageTracker {
   std::unordered_set<const Node*> touching_;
   double shadowReach_ = 0;
   double glyphReach_ = 0;
+  Renderer* glyphSource_ = nullptr;
 };
 
 }  // namespace platform::ui

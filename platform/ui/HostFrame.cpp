@@ -77,6 +77,8 @@ void HostFrame::setScale(double scale) {
 
 HostFrame::~HostFrame() {
   application_.reset();
+  if (glyphContext_) cairo_destroy(glyphContext_);
+  if (glyphSurface_) cairo_surface_destroy(glyphSurface_);
   if (surface_) cairo_surface_destroy(surface_);
   if (scratch_) cairo_surface_destroy(scratch_);
 }
@@ -93,6 +95,22 @@ void HostFrame::prepareSurface(Rect screen) {
   scratch_ = nullptr;
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   full_ = true;
+}
+
+void HostFrame::prepareGlyphSource() {
+  if (glyphContext_) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(glyphContext_, &matrix);
+    if (matrix.xx == scale_) return;
+    cairo_destroy(glyphContext_);
+  } else {
+    glyphSurface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  }
+  glyphContext_ = cairo_create(glyphSurface_);
+  cairo_scale(glyphContext_, scale_, scale_);
+  glyphSource_.emplace(glyphContext_);
+  glyphSource_->setTextLayoutCache(&layouts_);
+  tracker_.setGlyphSource(&*glyphSource_);
 }
 
 std::vector<PixelRect> HostFrame::pixelRects(const std::vector<Rect>& damage) const {
@@ -205,6 +223,7 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
   // Until this draw is done, a half-drawn frame is drawn whole next time.
   full_ = true;
 
+  prepareGlyphSource();
   tracker_.beginFrame();
   tracker_.addTree(*application_->root(), Point{});
   for (const auto& tree : trees) tracker_.addTree(*tree.root, tree.offset, tree.frame);
