@@ -27,8 +27,8 @@ Rect unite(Rect a, Rect b) {
   return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
+// A null rectangle, at infinity, overlaps none.
 bool overlap(Rect a, Rect b) {
-  if (a.isNull() || b.isNull()) return false;
   return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
@@ -365,6 +365,8 @@ void DamageTracker::beginFrame() {
   cursor_ = 0;
   order_ = 0;
   inPlace_ = true;
+  changeSeen_ = false;
+  glyphsSeen_ = false;
   damage_.clear();
   staleDrawing_.clear();
   touching_.clear();
@@ -464,6 +466,7 @@ Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
       order_ = root.orderEnd;
       shadowReach_ = std::max(shadowReach_, root.subtreeShadowReach);
       glyphReach_ = std::max(glyphReach_, root.subtreeGlyphReach);
+      glyphsSeen_ = glyphsSeen_ || root.subtreeGlyphs;
       return root.subtree;
     }
     diverge();
@@ -496,6 +499,7 @@ Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
   const Record& root = *records_[index];
   shadowReach_ = std::max(shadowReach_, root.subtreeShadowReach);
   glyphReach_ = std::max(glyphReach_, root.subtreeGlyphReach);
+  glyphsSeen_ = glyphsSeen_ || root.subtreeGlyphs;
   return root.subtree;
 }
 
@@ -543,12 +547,19 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   Walk inner = walk;
   // Everything below a node whose effects changed draws differently.
   inner.changed = walk.changed || (old && effectsChanged);
+  const bool changeBefore = changeSeen_, glyphsBefore = glyphsSeen_;
+  changeSeen_ = false;
+  glyphsSeen_ = false;
   const Rect subtree = visitLevel(node, node.modifiers().size(), inner, v);
+  const bool subtreeGlyphs = glyphsSeen_;
+  glyphsSeen_ = glyphsBefore || subtreeGlyphs;
   const double subtreeShadowReach = shadowReach_, subtreeGlyphReach = glyphReach_;
   shadowReach_ = std::max(shadowReachBefore, subtreeShadowReach);
   glyphReach_ = std::max(glyphReachBefore, subtreeGlyphReach);
 
   const bool changed = !old || walk.changed || effectsChanged || contentChanged || old->own != v.own;
+  const bool subtreeChanged = changed || changeSeen_;
+  changeSeen_ = changeBefore || subtreeChanged;
   if (!old || walk.changed) {
     addDamage(v.own);
   } else if (effectsChanged) {
@@ -584,6 +595,8 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   record.subtreeShadowReach = subtreeShadowReach;
   record.subtreeGlyphReach = subtreeGlyphReach;
   if (changed) record.changedIn = frame_;
+  if (subtreeChanged) record.subtreeChangedIn = frame_;
+  record.subtreeGlyphs = subtreeGlyphs;
   record.glyphs = v.glyphs;
   record.fontSize = v.fontSize;
   record.coverColor = v.coverColor;
@@ -662,6 +675,7 @@ Rect DamageTracker::visitContent(const Node& node, Walk& walk, NodeVisit& v) {
     v.fontSize =
         v.sameNode && old->fontSize > 0 ? old->fontSize : largestDrawnFontSize(node.resolvedFont().pointSize());
     glyphReach_ = std::max(glyphReach_, 2 * v.fontSize * enlargement(walk.matrix));
+    glyphsSeen_ = true;
   }
   v.own = transformed(walk.matrix, grown(v.ink, walk.spread));
   double radius = 0;
@@ -700,7 +714,7 @@ Rect DamageTracker::withGlyphsReaching(Rect area) const {
   Rect result = area;
   for (std::size_t i = 0; i < count_;) {
     const Record& record = *records_[i];
-    if (!overlap(area, record.subtree)) {
+    if (!record.subtreeGlyphs || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }
@@ -755,7 +769,7 @@ RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
   const Record* start = nullptr;
   for (std::size_t i = 0; overLastFrame && i < count_;) {
     const Record& record = *records_[i];
-    if (!overlap(area, record.subtree)) {
+    if (record.subtreeChangedIn != frame_ || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }
@@ -772,7 +786,7 @@ RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
   }
   for (std::size_t i = 0; overLastFrame && start && i < count_;) {
     const Record& record = *records_[i];
-    if (!overlap(area, record.subtree)) {
+    if (record.orderEnd <= first || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }

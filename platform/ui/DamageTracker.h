@@ -133,7 +133,9 @@ class DamageTracker {
     // The frame it last drew differently in than in the one before, or
     // was new in.
     std::uint64_t changedIn = 0;
+    std::uint64_t subtreeChangedIn = 0;  // the same, of anything in its subtree
     bool glyphs = false;   // draws text or a symbol
+    bool subtreeGlyphs = false;  // it or anything in its subtree does
     double fontSize = 0;   // of its text or symbol
     // An opaque fill, not composed, clipped or turned: the screen rectangles
     // its colour covers whole (up to the edges' pixels).
@@ -180,6 +182,9 @@ class DamageTracker {
   std::size_t previousCount_ = 0;  // the last frame's
   std::size_t cursor_ = 0;         // the last frame's records before it are walked past
   std::size_t order_ = 0;
+  // Seen by the walk in the subtree it is in: a change, a text or symbol.
+  bool changeSeen_ = false;
+  bool glyphsSeen_ = false;
   bool inPlace_ = true;            // this frame's records stand where the last frame's did
   std::size_t divergedAt_ = 0;     // where they stopped to
   std::uint64_t frame_ = 0;
