@@ -732,9 +732,11 @@ void DamageTracker::selectNodesDrawingInto(Rect area, const RepaintStart& start)
       i = record.end;
       continue;
     }
-    touching_.insert(record.node.get());
+    touching_.push_back(record.node.get());
     ++i;
   }
+  // Kept in order of their addresses, for needsDrawing to look up.
+  std::sort(touching_.begin(), touching_.end());
 }
 
 const DamageTracker::Record* DamageTracker::coveringFill(Rect pixels, double scale) const {

@@ -2,10 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/foundation/Geometry.h"
@@ -83,7 +83,7 @@ class DamageTracker {
   // `area` with the whole of every text or symbol that draws into it.
   Rect withGlyphsReaching(Rect area) const;
   // Whether `node` or anything inside it draws into the selected area.
-  bool needsDrawing(const Node& node) const { return touching_.count(&node) > 0; }
+  bool needsDrawing(const Node& node) const { return std::binary_search(touching_.begin(), touching_.end(), &node); }
 
   // Where a repaint of the device pixels `pixels` (whole ones, the screen
   // drawn at `scale` pixels a point) may begin, after this frame's walk:
@@ -191,7 +191,7 @@ class DamageTracker {
   std::vector<Rect> damage_;
   // Where the last frame's nodes drew that draw differently now, or left.
   std::vector<Rect> staleDrawing_;
-  std::unordered_set<const Node*> touching_;
+  std::vector<const Node*> touching_;  // sorted
   double shadowReach_ = 0;
   double glyphReach_ = 0;
   Renderer* glyphSource_ = nullptr;

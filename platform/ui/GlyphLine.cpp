@@ -60,6 +60,7 @@ std::optional<GlyphLine> GlyphLine::of(PangoLayout* layout, double scale) {
     if (run->item->analysis.level % 2 != 0) return std::nullopt;
     Run drawn;
     drawn.font = run->item->analysis.font;
+    drawn.glyphs.reserve(static_cast<std::size_t>(std::max(0, run->glyphs->num_glyphs)));
     // Whether a glyph without ink counts as a point at its place is not
     // told: both ways are gathered, and only an answer both give is taken.
     Box withOrigins, inkOnly;
