@@ -13,7 +13,9 @@ namespace platform::ui {
 
 namespace {
 
-std::shared_ptr<const ViewDefinition> emptyDefinition() {
+// Compared with by every modifier added: handed out by reference, with no
+// count taken.
+const std::shared_ptr<const ViewDefinition>& emptyDefinition() {
   static const auto definition = std::make_shared<const ViewDefinition>();
   return definition;
 }
