@@ -52,6 +52,7 @@ Rect transformed(const cairo_matrix_t& matrix, Rect rect) {
 
 // What the renderer reads from the environment to draw.
 bool drawsAlike(const EnvironmentValues& a, const EnvironmentValues& b) {
+  if (a.sharesValuesWith(b)) return true;
   return a.colorScheme() == b.colorScheme() && a.resolvedForegroundColor() == b.resolvedForegroundColor() &&
          a.resolvedFont() == b.resolvedFont() && a.get(textCaseKey) == b.get(textCaseKey) &&
          a.get(lineLimitKey) == b.get(lineLimitKey) && a.get(minimumScaleFactorKey) == b.get(minimumScaleFactorKey);
@@ -211,7 +212,11 @@ Rect shapeInk(const Node& node) {
   const StrokeStyle& stroke = shape.strokeStyle;
   Rect rect = frame;
   if (shape.drawing == ShapeDrawing::strokeBorder) rect = frame.insetBy(stroke.lineWidth / 2, stroke.lineWidth / 2);
-  Rect ink = unite(frame, rect.isNull() ? Rect::null() : pathBounds(shape.shape.path(rect)));
+  // The built-in shapes keep inside their rectangle: only others are traced.
+  const std::type_info& type = typeid(shape.shape.shape());
+  const bool inside = type == typeid(RoundedRectangleShape) || type == typeid(RectangleShape) ||
+                      type == typeid(CapsuleShape) || type == typeid(CircleShape);
+  Rect ink = unite(frame, rect.isNull() || inside ? Rect::null() : pathBounds(shape.shape.path(rect)));
   if (shape.drawing != ShapeDrawing::fill) {
     const double miter = stroke.lineJoin == LineJoin::miter ? std::max(1.0, stroke.miterLimit) : 1.0;
     ink = grown(ink, stroke.lineWidth / 2 * miter);
