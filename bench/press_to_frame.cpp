@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "apps/keyboard-simulator/SimulatorSession.h"
@@ -213,7 +214,8 @@ void letterTapChangedPixels(benchmark::State& state) {
     pixels.walk(session);
     state.ResumeTiming();
   }
-  state.counters["pixels"] = static_cast<double>(count);
+  // A label, not a counter: the CSV report takes only counters every run has.
+  state.SetLabel(std::to_string(count) + " pixels");
 }
 
 // Arguments: 1 for the pad in landscape (else the phone upright), and the
