@@ -77,7 +77,7 @@ std::string traitName(AccessibilityTrait trait) {
 
 // --- Modifier ------------------------------------------------------------------
 
-const View* Modifier::layerContent() const {
+const View* Modifier::layerContentOfLayer() const {
   if (auto* m = as<Background>()) return &m->content;
   if (auto* m = as<Overlay>()) return &m->content;
   if (auto* m = as<Mask>()) return &m->content;
