@@ -334,6 +334,27 @@ std::optional<Rgba> opaqueFill(const Node& node, double& radius) {
   return rgba;
 }
 
+// Whether the level of modifier `m` hides, draws a layer or changes how
+// what is inside it draws (a transform, clip, shadow or composition).
+bool drawsOrHides(const Modifier& m) {
+  switch (m.value->index()) {
+    case modifierIndex<Hidden>:
+    case modifierIndex<Opacity>:
+    case modifierIndex<Shadow>:
+    case modifierIndex<ScaleEffect>:
+    case modifierIndex<Rotation3DEffect>:
+    case modifierIndex<ClipShape>:
+    case modifierIndex<CornerRadius>:
+    case modifierIndex<Clipped>:
+    case modifierIndex<Background>:
+    case modifierIndex<Overlay>:
+    case modifierIndex<Mask>:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool DamageTracker::Walk::sameEffects(const Walk& other) const {
@@ -611,6 +632,12 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
 }
 
 Rect DamageTracker::visitLevel(const Node& node, std::size_t level, Walk& walk, NodeVisit& v) {
+  // Most levels (frames, paddings, gestures, attachments, environments) draw
+  // nothing and leave what is inside them drawn as it is: passed over on the
+  // same walk.
+  for (; level > 0 && !drawsOrHides(node.modifiers()[level - 1]); --level) {
+    if (!isFiniteRect(node.frameAt(level - 1))) return Rect::null();
+  }
   if (level == 0) return visitContent(node, walk, v);
   const Modifier& m = node.modifiers()[level - 1];
   const Rect frame = node.frameAt(level - 1);
