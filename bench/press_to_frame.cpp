@@ -6,10 +6,26 @@
 // and its release each with its frame. A tap of shift, whose release changes
 // the casing of every letter key, on the phone and on the pad in landscape.
 // And one frame of a finger sliding across the open callout of "e", from
-// entry to entry.
+// entry to entry. Beside the tap, its limit: only what its two frames
+// repaint, drawn on blank surfaces.
 #include <benchmark/benchmark.h>
 
+#include <cairo.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "apps/keyboard-simulator/SimulatorSession.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/DamageTracker.h"
+#include "platform/ui/HostRenderer.h"
+#include "platform/ui/PangoTextMetrics.h"
+#include "platform/ui/PictureCache.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/TextLayoutCache.h"
+#include "platform/ui/ViewHost.h"
 
 namespace {
 
@@ -74,6 +90,132 @@ void letterTap(benchmark::State& state) {
     benchmark::DoNotOptimize(session.frame());
     resetBetweenPresses(state, session);
   }
+}
+
+// What the window's frame keeps between frames for drawing: shaped texts
+// and pictures.
+struct DrawingCaches {
+  platform::ui::TextLayoutCache layouts;
+  platform::ui::PictureCache pictures{2 * platform::ui::PictureCache::maximumBytes};
+  platform::ui::PictureCache gradients;
+};
+
+// The screen as the window's frame walks it, frame after frame, to find
+// what changed; then the rectangles a frame repainted, each drawn on a blank
+// surface of its own: only what changed there and what is drawn over it,
+// whole. Evaluating, laying out, finding what changed and copying pixels
+// into the frame are left out.
+class ChangedPixels {
+ public:
+  // Walks the screen as the session's last frame shows it.
+  void walk(SimulatorSession& session) {
+    const auto& host = *session.simulator().host();
+    const platform::Rect bounds = platform::Screen::main().bounds();
+    const bool dark = host.configuration().userInterfaceStyle == platform::UserInterfaceStyle::dark;
+    platform::ui::HostApplicationLook look = platform::ui::hostApplicationLook(host, bounds.size, dark);
+    if (!application_) {
+      application_ = std::make_unique<platform::ui::ViewHost>(platform::ui::hostApplicationView(look));
+      application_->setFontMetrics(platform::ui::PangoTextMetrics::shared());
+    } else if (look != look_) {
+      application_->setRootView(platform::ui::hostApplicationView(look));
+    }
+    look_ = std::move(look);
+    application_->layout(bounds);
+    trees_ = platform::ui::placeShownViews(host, session.simulator().shownViews());
+    tracker_.beginFrame();
+    tracker_.addTree(*application_->root(), platform::Point{});
+    for (const auto& tree : trees_) tracker_.addTree(*tree.root, tree.offset, tree.frame);
+    tracker_.endFrame();
+    host_ = &host;
+    scale_ = session.scale();
+    rects_.clear();
+    for (const auto& rect : session.repainted()) {
+      const auto start = tracker_.repaintStart(platform::Rect(rect.x, rect.y, rect.width, rect.height), scale_);
+      rects_.push_back({rect, start});
+    }
+  }
+
+  long pixels() const {
+    long count = 0;
+    for (const auto& [rect, start] : rects_) count += static_cast<long>(rect.width) * rect.height;
+    return count;
+  }
+
+  void draw(DrawingCaches& caches) {
+    platform::ui::Renderer renderer(nullptr);
+    renderer.setDamage(&tracker_);
+    renderer.setPictureCache(&caches.pictures);
+    renderer.setGradientCache(&caches.gradients);
+    renderer.setTextLayoutCache(&caches.layouts);
+    for (const auto& [rect, start] : rects_) {
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.width, rect.height);
+      cairo_surface_set_device_offset(surface, -rect.x, -rect.y);
+      cairo_t* cr = cairo_create(surface);
+      renderer.setNeededPixels(platform::ui::Renderer::PixelBox{rect.x, rect.y, rect.width, rect.height});
+      platform::ui::drawScreenPixels(*host_, *application_->root(), trees_, renderer, &tracker_, scale_, rect, cr,
+                                     start);
+      cairo_destroy(cr);
+      cairo_surface_flush(surface);
+      benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+      cairo_surface_destroy(surface);
+    }
+  }
+
+ private:
+  std::unique_ptr<platform::ui::ViewHost> application_;
+  platform::ui::HostApplicationLook look_;
+  std::vector<platform::ui::PlacedTree> trees_;
+  platform::ui::DamageTracker tracker_;
+  const platform::SimulatedHost* host_ = nullptr;
+  double scale_ = 1;
+  std::vector<std::pair<platform::ui::PixelRect, platform::ui::RepaintStart>> rects_;
+};
+
+// The limit of letterTap: only the pixels its two frames change, drawn on
+// blank surfaces. Argument: the scale.
+void letterTapChangedPixels(benchmark::State& state) {
+  SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));
+  session.simulator().type("Hello wor");
+  session.frame();
+  const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("l"));
+  if (!key) {
+    state.SkipWithError("the keyboard's view shows no keys");
+    return;
+  }
+  const platform::Point pixel{key->x * session.scale(), key->y * session.scale()};
+  DrawingCaches caches;
+  ChangedPixels pixels;
+  pixels.walk(session);
+  long count = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.pointerDown(pixel);
+    session.frame();
+    pixels.walk(session);
+    count = pixels.pixels();
+    state.ResumeTiming();
+    pixels.draw(caches);
+    state.PauseTiming();
+    session.pointerUp(pixel);
+    session.frame();
+    pixels.walk(session);
+    count += pixels.pixels();
+    state.ResumeTiming();
+    pixels.draw(caches);
+    state.PauseTiming();
+    session.keyUp();
+    session.pointerUp({0, 0});
+    session.advance(0.2);
+    session.frame();
+    pixels.walk(session);
+    session.simulator().host()->deleteBackward();
+    session.advance(0.2);
+    session.frame();
+    pixels.walk(session);
+    state.ResumeTiming();
+  }
+  // A label, not a counter: the CSV report takes only counters every run has.
+  state.SetLabel(std::to_string(count) + " pixels");
 }
 
 // Arguments: 1 for the pad in landscape (else the phone upright), and the
@@ -147,4 +289,5 @@ BENCHMARK(calloutSlide)->Args({1, 1})->Args({2, 1})->Args({1, 0})->Unit(benchmar
 BENCHMARK(mousePress)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(computerKeyPress)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(letterTap)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(letterTapChangedPixels)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(shiftTap)->Args({0, 1})->Args({1, 1})->Args({1, 2})->Unit(benchmark::kMillisecond);

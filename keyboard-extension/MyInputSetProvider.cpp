@@ -30,13 +30,17 @@ const MyInputSetProvider::FontTable& MyInputSetProvider::standardFontTable() {
 
 keyloom::AlphabeticInputSet MyInputSetProvider::alphabeticInputSet() const {
   const int font = KeyboardSelection::fontIndex();
+  const keyloom::DeviceType device = keyloom::currentDeviceType();
+  if (made_ && made_->font == font && made_->device == device) return made_->set;
   const bool known = font >= 0 && static_cast<std::size_t>(font) < f_.size();
   const FontRows& s = known ? f_[static_cast<std::size_t>(font)] : plainRows;
-  return keyloom::AlphabeticInputSet{{
-      keyloom::inputSetRow(s[0], s[1]),
-      keyloom::inputSetRow(s[2], s[3]),
-      keyloom::inputSetRow(s[4], s[5], s[6], s[7], keyloom::currentDeviceType()),
-  }};
+  made_ = MadeSet{font, device,
+                  keyloom::AlphabeticInputSet{{
+                      keyloom::inputSetRow(s[0], s[1]),
+                      keyloom::inputSetRow(s[2], s[3]),
+                      keyloom::inputSetRow(s[4], s[5], s[6], s[7], device),
+                  }}};
+  return made_->set;
 }
 
 }  // namespace zandorelle

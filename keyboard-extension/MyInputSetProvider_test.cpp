@@ -141,11 +141,23 @@ TEST(MyInputSetProvider, NumbersAndSymbolsAreEnglishWhateverTheFont) {
   }
 }
 
-TEST(MyInputSetProvider, RowsFollowTheSelectionAtEachRead) {
+// One provider read again after each change of what its rows are made from.
+TEST(MyInputSetProvider, RowsFollowTheSelectionDeviceAndTableAtEachRead) {
   MyInputSetProvider provider;
   EXPECT_EQ(provider.alphabeticInputSet().rows[0][0].lowercased, "q");
   KeyboardSelection::setFontIndex(6);
   EXPECT_EQ(provider.alphabeticInputSet().rows[0][0].lowercased, "\U0001F180");
+  KeyboardSelection::setFontIndex(0);
+  EXPECT_EQ(provider.alphabeticInputSet().rows[0][0].lowercased, "q");
+  const auto phoneRow = provider.alphabeticInputSet().rows[2].size();
+  usePad(true);
+  EXPECT_EQ(provider.alphabeticInputSet().rows[2].size(), phoneRow + 2);  // the pad's comma and full stop
+  usePad(false);
+  EXPECT_EQ(provider.alphabeticInputSet().rows[2].size(), phoneRow);
+  auto table = MyInputSetProvider::standardFontTable();
+  table[0][0] = "wertyuiopq";
+  provider.setF(table);
+  EXPECT_EQ(provider.alphabeticInputSet().rows[0][0].lowercased, "w");
 }
 
 TEST(MyInputSetProvider, UnknownFontIndexGivesPlainLetters) {

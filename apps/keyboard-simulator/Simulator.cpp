@@ -669,8 +669,12 @@ std::string Simulator::letterShown(const std::string& character) const {
 }
 
 std::optional<KeyboardAction> Simulator::letterKey(const std::string& character) {
-  const auto layout = currentLayout();
   const std::string shown = letterShown(character);
+  // A key on screen that types the letter as shown is the one the layout
+  // names: made again, the layout costs more than the press.
+  const KeyboardAction exact = KeyboardAction::character(shown);
+  if (finger_.keyCenter(exact)) return exact;
+  const auto layout = currentLayout();
   if (auto key = findKey(*layout, SimulatorKey::characterKey(shown))) return key;
   // A font's letters have no casing of their own to match the other by.
   if (shown == character) return std::nullopt;

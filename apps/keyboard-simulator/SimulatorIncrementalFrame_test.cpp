@@ -344,6 +344,31 @@ TEST(IncrementalFrame, APressRepaintsLittleOfTheScreen) {
   EXPECT_TRUE(session.repainted().empty()) << "nothing changed since";
 }
 
+// A letter's release types it: the frame repaints the letter's glyph and
+// the caret, not the text before them nor the field around them.
+TEST(IncrementalFrame, ALettersReleaseRepaintsTheTextAndTheCaretOnly) {
+  for (const auto device : {keyloom::DeviceType::phone, keyloom::DeviceType::pad}) {
+    SimulatorOptions options;
+    options.device = device;
+    SimulatorSession session(options, 1);
+    session.simulator().type("Hello wor");
+    session.frame();
+    const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("l"));
+    ASSERT_TRUE(key);
+    session.pointerDown(*key);
+    session.advance(0.05);
+    session.frame();
+    session.pointerUp(*key);
+    session.frame();
+    EXPECT_EQ(session.simulator().report(false).text, "Hello worl");
+    // The "l" and the caret: a few hundred pixels. The whole text with its
+    // glyphs' overhang is about 4,500, the field's line 16,652 on the phone
+    // and 52,992 on the pad.
+    EXPECT_GT(repaintedArea(session), 0);
+    EXPECT_LE(repaintedArea(session), 2000) << (device == keyloom::DeviceType::pad ? "pad" : "phone");
+  }
+}
+
 TEST(IncrementalFrame, ASlideAcrossACalloutRepaintsTheEntriesItLeavesAndReaches) {
   SimulatorSession session(SimulatorOptions{}, 1);
   const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("e"));

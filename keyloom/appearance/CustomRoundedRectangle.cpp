@@ -27,6 +27,7 @@ platform::ui::Path CustomRoundedRectangle::path(platform::Rect rect) const {
   const double y = rect.origin.y;
   const double pi = std::numbers::pi;
 
+  path.reserve(9);
   path.move(Point{x + w / 2, y});
   path.addLine(Point{x + w - tr, y});
   path.addArc(Point{x + w - tr, y + tr}, tr, Angle::radians(-pi / 2), Angle::radians(0), false);

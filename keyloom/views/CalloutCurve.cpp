@@ -18,6 +18,7 @@ Path CalloutCurve::path(platform::Rect rect) const {
   // Control points at the rectangle's own left corners, so the curve leaves
   // the bottom straight up and meets the top moving right wherever the
   // rectangle stands.
+  path.reserve(4);
   path.move(Point{minX, maxY});
   path.addCurve(Point{maxX, minY}, Point{minX, maxY}, Point{minX, minY});
   path.addLine(Point{minX, minY});

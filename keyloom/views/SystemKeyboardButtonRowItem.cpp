@@ -44,8 +44,8 @@ KeyboardButtonStyle SystemKeyboardButtonRowItem::keyStyle(const KeyboardAction& 
 }
 
 bool SystemKeyboardButtonRowItem::hasLocaleMenu() const {
-  if (item.action == KeyboardAction::nextLocale()) return true;
-  return item.action == KeyboardAction::space() &&
+  if (item.action.is<keyboard_action::NextLocale>()) return true;
+  return item.action.is<keyboard_action::Space>() &&
          keyboardContext->spaceLongPressBehavior.get() == SpaceLongPressBehavior::openLocaleContextMenu;
 }
 

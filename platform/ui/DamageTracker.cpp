@@ -27,8 +27,8 @@ Rect unite(Rect a, Rect b) {
   return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
+// A null rectangle, at infinity, overlaps none.
 bool overlap(Rect a, Rect b) {
-  if (a.isNull() || b.isNull()) return false;
   return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
@@ -52,6 +52,7 @@ Rect transformed(const cairo_matrix_t& matrix, Rect rect) {
 
 // What the renderer reads from the environment to draw.
 bool drawsAlike(const EnvironmentValues& a, const EnvironmentValues& b) {
+  if (a.sharesValuesWith(b)) return true;
   return a.colorScheme() == b.colorScheme() && a.resolvedForegroundColor() == b.resolvedForegroundColor() &&
          a.resolvedFont() == b.resolvedFont() && a.get(textCaseKey) == b.get(textCaseKey) &&
          a.get(lineLimitKey) == b.get(lineLimitKey) && a.get(minimumScaleFactorKey) == b.get(minimumScaleFactorKey);
@@ -139,6 +140,26 @@ bool sameFrames(const std::vector<Rect>& frames, const Node& node) {
   return std::equal(node.levelFrames.begin(), node.levelFrames.end(), frames.begin() + 1);
 }
 
+// Whether the modifier's drawing depends on its frame: a clip, a composed
+// effect, a scale or turn. The others only lay out, or draw layers that are
+// nodes of their own.
+bool drawsByFrame(const Modifier& m) {
+  return m.as<Opacity>() || m.as<Shadow>() || m.as<ClipShape>() || m.as<CornerRadius>() || m.as<Clipped>() ||
+         m.as<Mask>() || m.as<ScaleEffect>() || m.as<Rotation3DEffect>();
+}
+
+// Whether each modifier of `node` that draws by its frame has the frame it
+// had (`frames`, as recorded): what is inside it then draws as before but
+// for its own moves.
+bool drawingFramesAlike(const std::vector<Rect>& frames, const Node& node) {
+  const auto& modifiers = node.modifiers();
+  if (frames.size() != node.levelFrames.size() + 1 || node.levelFrames.size() < modifiers.size()) return false;
+  for (std::size_t i = 0; i < modifiers.size(); ++i) {
+    if (drawsByFrame(modifiers[i]) && frames[i + 1] != node.levelFrames[i]) return false;
+  }
+  return true;
+}
+
 // The box around a path's points, control points and arcs' circles: the
 // curves stay inside it.
 Rect pathBounds(const Path& path) {
@@ -191,7 +212,11 @@ Rect shapeInk(const Node& node) {
   const StrokeStyle& stroke = shape.strokeStyle;
   Rect rect = frame;
   if (shape.drawing == ShapeDrawing::strokeBorder) rect = frame.insetBy(stroke.lineWidth / 2, stroke.lineWidth / 2);
-  Rect ink = unite(frame, rect.isNull() ? Rect::null() : pathBounds(shape.shape.path(rect)));
+  // The built-in shapes keep inside their rectangle: only others are traced.
+  const std::type_info& type = typeid(shape.shape.shape());
+  const bool inside = type == typeid(RoundedRectangleShape) || type == typeid(RectangleShape) ||
+                      type == typeid(CapsuleShape) || type == typeid(CircleShape);
+  Rect ink = unite(frame, rect.isNull() || inside ? Rect::null() : pathBounds(shape.shape.path(rect)));
   if (shape.drawing != ShapeDrawing::fill) {
     const double miter = stroke.lineJoin == LineJoin::miter ? std::max(1.0, stroke.miterLimit) : 1.0;
     ink = grown(ink, stroke.lineWidth / 2 * miter);
@@ -256,6 +281,28 @@ Rect intersected(Rect a, std::optional<Rect> clip) {
   return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
+// Whether `node` draws its content straight onto the screen, moved only:
+// no turn, scale, group, shadow, mask or shaped clip of its own or its
+// ancestors'. `clip` then holds the rectangles that may clip it (any clip
+// of theirs), in its tree's coordinates, intersected; none when none does.
+bool drawnPlainly(const Node& node, std::optional<Rect>& clip) {
+  clip.reset();
+  for (const Node* at = &node; at; at = at->parent()) {
+    const auto& modifiers = at->modifiers();
+    for (std::size_t i = 0; i < modifiers.size(); ++i) {
+      const Modifier& m = modifiers[i];
+      if (m.as<ScaleEffect>() || m.as<Rotation3DEffect>() || m.as<Opacity>() || m.as<Shadow>() || m.as<Mask>() ||
+          m.as<ClipShape>() || m.as<CornerRadius>()) {
+        return false;
+      }
+      if (m.as<Clipped>()) clip = intersected(at->frameAt(i), clip);
+    }
+    if (at != &node && at->kind() == NodeKind::scrollView) clip = intersected(at->contentFrame, clip);
+    if (clip && clip->isNull()) return false;
+  }
+  return true;
+}
+
 // The opaque colour a fill covers its shape with, if it is one whose
 // covered part is known: colours, rectangles, rounded rectangles, capsules.
 // The corner radius of the shape goes in `radius`.
@@ -285,6 +332,27 @@ std::optional<Rgba> opaqueFill(const Node& node, double& radius) {
   const Rgba rgba = color->resolved(node.colorScheme());
   if (!(rgba.alpha >= 1)) return std::nullopt;
   return rgba;
+}
+
+// Whether the level of modifier `m` hides, draws a layer or changes how
+// what is inside it draws (a transform, clip, shadow or composition).
+bool drawsOrHides(const Modifier& m) {
+  switch (m.value->index()) {
+    case modifierIndex<Hidden>:
+    case modifierIndex<Opacity>:
+    case modifierIndex<Shadow>:
+    case modifierIndex<ScaleEffect>:
+    case modifierIndex<Rotation3DEffect>:
+    case modifierIndex<ClipShape>:
+    case modifierIndex<CornerRadius>:
+    case modifierIndex<Clipped>:
+    case modifierIndex<Background>:
+    case modifierIndex<Overlay>:
+    case modifierIndex<Mask>:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -317,13 +385,14 @@ void DamageTracker::beginFrame() {
   // Whatever changes in a tree from now on is told apart from what this
   // frame reads.
   Node::beginNewVersion();
-  // The slots of the frame before last are written over: their vectors
-  // keep their room.
-  std::swap(records_, previous_);
+  ++frame_;
   previousCount_ = count_;
   count_ = 0;
   cursor_ = 0;
   order_ = 0;
+  inPlace_ = true;
+  changeSeen_ = false;
+  glyphsSeen_ = false;
   damage_.clear();
   staleDrawing_.clear();
   touching_.clear();
@@ -345,38 +414,99 @@ void DamageTracker::reset() {
   previousCount_ = 0;
 }
 
-std::size_t DamageTracker::previous(const Node& node) {
+std::size_t DamageTracker::previous(const Node& node) const {
   // The trees keep their order between frames: the node is the next record,
   // or a little further when nodes came before it. A node not found near
   // there counts as new, and its old record as gone: both places damaged.
   constexpr std::size_t searched = 64;
   for (std::size_t i = cursor_; i < previousCount_ && i < cursor_ + searched; ++i) {
-    if (previous_[i]->node.get() == &node && !previous_[i]->seen) {
-      cursor_ = i + 1;
-      return i;
-    }
+    const Record& record = inPlace_ ? *records_[i] : *previous_[i];
+    if (record.node.get() == &node) return i;
   }
   return npos;
+}
+
+void DamageTracker::leaveUntil(std::size_t end) {
+  for (; cursor_ < end; ++cursor_) {
+    const Rect own = previousRecord(cursor_).own;
+    addDamage(own);
+    staleDrawing_.push_back(own);
+  }
+}
+
+void DamageTracker::diverge() {
+  inPlace_ = false;
+  divergedAt_ = cursor_;
+  if (previous_.size() < previousCount_) previous_.resize(previousCount_);
+  for (std::size_t i = cursor_; i < previousCount_; ++i) std::swap(records_[i], previous_[i]);
 }
 
 void DamageTracker::addDamage(Rect rect) {
   if (!rect.isNull() && !rect.isEmpty()) damage_.push_back(rect);
 }
 
+std::optional<Rect> DamageTracker::changedGlyphs(const Record& old, const Node& node, const Walk& walk) {
+  // Moved only, as before, and placed alike (the cheap half first).
+  if (!glyphSource_ || walk.composed || walk.spread != 0 || !onlyMoves(walk.matrix) ||
+      !sameMatrix(walk.matrix, old.entry.matrix) || old.frames.empty() ||
+      old.frames[0].origin.x != node.contentFrame.origin.x) {
+    return std::nullopt;
+  }
+  const auto* before = std::get_if<TextContent>(&old.view.definition().content);
+  if (!before) return std::nullopt;
+  // Drawn straight onto the screen: shadows, groups and turns spread a
+  // change past its glyphs. A clip that cuts the text cuts it by the box
+  // around each run's glyphs, which a change moves: only a text inside its
+  // clips is placed closer. (Its clips and their frames are as they were,
+  // or it would be drawn again whole.)
+  std::optional<Rect> clip;
+  if (!drawnPlainly(node, clip)) return std::nullopt;
+  const Point offset{walk.matrix.x0, walk.matrix.y0};
+  if (clip) clip = clip->offsetBy(offset.x, offset.y);
+  if (walk.clip) clip = intersected(*walk.clip, clip);
+  if (clip && clip->isNull()) return std::nullopt;
+  const Font font = node.resolvedFont();
+  const auto a = glyphSource_->placedGlyphs(drawnText(before->text, old.environment), font, old.frames[0]);
+  if (!a) return std::nullopt;
+  const auto b = glyphSource_->placedGlyphs(drawnText(node), font, node.contentFrame);
+  if (!b || a->origin != b->origin) return std::nullopt;
+  for (const auto* placed : {&*a, &*b}) {
+    const Rect ink = placed->line.inkBounds();
+    if (clip && !ink.isNull() && !contains(*clip, ink.offsetBy(placed->origin.x + offset.x, placed->origin.y + offset.y))) {
+      return std::nullopt;
+    }
+  }
+  const std::optional<Rect> ink = changedInk(a->line, b->line);
+  if (!ink || ink->isNull()) return ink;
+  return grown(ink->offsetBy(a->origin.x + offset.x, a->origin.y + offset.y), edgeMargin);
+}
+
 Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
-  // Swapped rather than copied: the slot given back holds a record of the
-  // frame before last, which nothing reads again.
+  // Where it stands, with the same drawing order and composition, nothing
+  // of it is touched.
+  if (inPlace_) {
+    const Record& root = *records_[old];
+    const bool sameUnit = !walk.composed || (root.unitOwner == walk.unitOwner && root.unitBegin == walk.unitBegin);
+    if (root.orderBegin == order_ && sameUnit) {
+      count_ = cursor_ = root.end;
+      order_ = root.orderEnd;
+      shadowReach_ = std::max(shadowReach_, root.subtreeShadowReach);
+      glyphReach_ = std::max(glyphReach_, root.subtreeGlyphReach);
+      glyphsSeen_ = glyphsSeen_ || root.subtreeGlyphs;
+      return root.subtree;
+    }
+    diverge();
+  }
+  // Swapped rather than copied: the slot given back holds a record nothing
+  // reads again.
   const std::size_t count = previous_[old]->end - old;
   const std::size_t index = count_;
   const std::size_t orderBegin = previous_[old]->orderBegin;
   const std::size_t orderCount = previous_[old]->orderEnd - orderBegin;
-  while (records_.size() < index + count) records_.push_back(std::make_unique<Record>());
+  if (records_.size() < index + count) records_.resize(index + count);
   for (std::size_t i = 0; i < count; ++i) {
     std::swap(records_[index + i], previous_[old + i]);
-    previous_[old + i]->seen = true;
     Record& record = *records_[index + i];
-    record.seen = false;
-    record.changed = false;
     record.end = record.end - old + index;
     record.order = record.order - orderBegin + order_;
     record.orderBegin = record.orderBegin - orderBegin + order_;
@@ -395,17 +525,23 @@ Rect DamageTracker::takeOver(std::size_t old, const Walk& walk) {
   const Record& root = *records_[index];
   shadowReach_ = std::max(shadowReach_, root.subtreeShadowReach);
   glyphReach_ = std::max(glyphReach_, root.subtreeGlyphReach);
+  glyphsSeen_ = glyphsSeen_ || root.subtreeGlyphs;
   return root.subtree;
 }
 
 Rect DamageTracker::visit(const Node& node, Walk& walk) {
   const std::size_t found = previous(node);
-  Record* old = found == npos ? nullptr : previous_[found].get();
+  // Written over the last frame's records only while each stands where its
+  // node's last one did.
+  if (inPlace_ && found != cursor_) diverge();
+  if (found != npos) leaveUntil(found);
+  Record* old = found == npos ? nullptr : &previousRecord(found);
   if (old && old->version == node.subtreeVersion() && old->entry.sameEffects(walk)) return takeOver(found, walk);
   NodeVisit v;
   v.index = count_++;
-  if (v.index == records_.size()) records_.push_back(std::make_unique<Record>());
-  if (old) old->seen = true;
+  if (found != npos) cursor_ = found + 1;
+  if (v.index == records_.size()) records_.emplace_back();
+  if (!records_[v.index]) records_[v.index] = std::make_unique<Record>();
   v.old = old;
 
   // Compared with the last frame: its effects and frames, then its content.
@@ -414,14 +550,17 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   bool contentChanged = true;
   bool effectsChanged = true;
   if (old) {
-    effectsChanged = !framesAlike;
-    contentChanged = false;
+    // A node that draws only its own content, moved or resized, draws it
+    // elsewhere (its old and new places are damaged) unless a level that
+    // draws by its frame has another.
+    effectsChanged = !framesAlike && !(drawsOwnContent(node.kind()) && drawingFramesAlike(old->frames, node));
+    contentChanged = !framesAlike && !effectsChanged;
     if (!effectsChanged && old->evaluationCount != node.evaluationCount()) {
       const ViewDefinition& before = old->view.definition();
       const ViewDefinition& after = node.definition();
       const bool environmentAlike = drawsAlike(old->environment, node.environment());
       effectsChanged = !environmentAlike || !effectsDrawAlike(before, after, node);
-      contentChanged = !contentDrawsAlike(before.content, after.content, node.contentFrame);
+      contentChanged = contentChanged || !contentDrawsAlike(before.content, after.content, node.contentFrame);
     }
   }
 
@@ -434,18 +573,26 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   Walk inner = walk;
   // Everything below a node whose effects changed draws differently.
   inner.changed = walk.changed || (old && effectsChanged);
+  const bool changeBefore = changeSeen_, glyphsBefore = glyphsSeen_;
+  changeSeen_ = false;
+  glyphsSeen_ = false;
   const Rect subtree = visitLevel(node, node.modifiers().size(), inner, v);
+  const bool subtreeGlyphs = glyphsSeen_;
+  glyphsSeen_ = glyphsBefore || subtreeGlyphs;
   const double subtreeShadowReach = shadowReach_, subtreeGlyphReach = glyphReach_;
   shadowReach_ = std::max(shadowReachBefore, subtreeShadowReach);
   glyphReach_ = std::max(glyphReachBefore, subtreeGlyphReach);
 
   const bool changed = !old || walk.changed || effectsChanged || contentChanged || old->own != v.own;
+  const bool subtreeChanged = changed || changeSeen_;
+  changeSeen_ = changeBefore || subtreeChanged;
   if (!old || walk.changed) {
     addDamage(v.own);
   } else if (effectsChanged) {
     addDamage(unite(old->subtree, subtree));
   } else if (contentChanged || old->own != v.own) {
-    addDamage(unite(old->own, v.own));
+    const std::optional<Rect> glyphs = node.kind() == NodeKind::text ? changedGlyphs(*old, node, walk) : std::nullopt;
+    addDamage(glyphs ? *glyphs : unite(old->own, v.own));
   }
   if (old && changed) staleDrawing_.push_back(old->own);
 
@@ -473,8 +620,9 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
   record.unitBegin = v.unitBegin;
   record.subtreeShadowReach = subtreeShadowReach;
   record.subtreeGlyphReach = subtreeGlyphReach;
-  record.seen = false;
-  record.changed = changed;
+  if (changed) record.changedIn = frame_;
+  if (subtreeChanged) record.subtreeChangedIn = frame_;
+  record.subtreeGlyphs = subtreeGlyphs;
   record.glyphs = v.glyphs;
   record.fontSize = v.fontSize;
   record.coverColor = v.coverColor;
@@ -484,6 +632,12 @@ Rect DamageTracker::visit(const Node& node, Walk& walk) {
 }
 
 Rect DamageTracker::visitLevel(const Node& node, std::size_t level, Walk& walk, NodeVisit& v) {
+  // Most levels (frames, paddings, gestures, attachments, environments) draw
+  // nothing and leave what is inside them drawn as it is: passed over on the
+  // same walk.
+  for (; level > 0 && !drawsOrHides(node.modifiers()[level - 1]); --level) {
+    if (!isFiniteRect(node.frameAt(level - 1))) return Rect::null();
+  }
   if (level == 0) return visitContent(node, walk, v);
   const Modifier& m = node.modifiers()[level - 1];
   const Rect frame = node.frameAt(level - 1);
@@ -553,6 +707,7 @@ Rect DamageTracker::visitContent(const Node& node, Walk& walk, NodeVisit& v) {
     v.fontSize =
         v.sameNode && old->fontSize > 0 ? old->fontSize : largestDrawnFontSize(node.resolvedFont().pointSize());
     glyphReach_ = std::max(glyphReach_, 2 * v.fontSize * enlargement(walk.matrix));
+    glyphsSeen_ = true;
   }
   v.own = transformed(walk.matrix, grown(v.ink, walk.spread));
   double radius = 0;
@@ -577,20 +732,21 @@ Rect DamageTracker::visitContent(const Node& node, Walk& walk, NodeVisit& v) {
 }
 
 void DamageTracker::endFrame() {
-  for (std::size_t i = 0; i < previousCount_; ++i) {
-    if (previous_[i]->seen) continue;
-    addDamage(previous_[i]->own);
-    staleDrawing_.push_back(previous_[i]->own);
-  }
-  // Nothing older than the last frame is held.
+  leaveUntil(previousCount_);
+  // Nothing older than this frame is held: a node gone is let go.
   records_.resize(count_);
+  if (!inPlace_) {
+    for (std::size_t i = divergedAt_; i < previousCount_; ++i) {
+      if (previous_[i]) previous_[i]->node.reset();
+    }
+  }
 }
 
 Rect DamageTracker::withGlyphsReaching(Rect area) const {
   Rect result = area;
   for (std::size_t i = 0; i < count_;) {
     const Record& record = *records_[i];
-    if (!overlap(area, record.subtree)) {
+    if (!record.subtreeGlyphs || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }
@@ -608,9 +764,11 @@ void DamageTracker::selectNodesDrawingInto(Rect area, const RepaintStart& start)
       i = record.end;
       continue;
     }
-    touching_.insert(record.node.get());
+    touching_.push_back(record.node.get());
     ++i;
   }
+  // Kept in order of their addresses, for needsDrawing to look up.
+  std::sort(touching_.begin(), touching_.end());
 }
 
 const DamageTracker::Record* DamageTracker::coveringFill(Rect pixels, double scale) const {
@@ -645,11 +803,11 @@ RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
   const Record* start = nullptr;
   for (std::size_t i = 0; overLastFrame && i < count_;) {
     const Record& record = *records_[i];
-    if (!overlap(area, record.subtree)) {
+    if (record.subtreeChangedIn != frame_ || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }
-    if (record.changed && overlap(area, record.own)) {
+    if (changedNow(record) && overlap(area, record.own)) {
       // A change inside a composed surface draws all of it again.
       const bool composed = record.unitOwner != npos;
       const std::size_t order = composed ? record.unitBegin : record.order;
@@ -662,11 +820,11 @@ RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
   }
   for (std::size_t i = 0; overLastFrame && start && i < count_;) {
     const Record& record = *records_[i];
-    if (!overlap(area, record.subtree)) {
+    if (record.orderEnd <= first || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }
-    if (!record.changed && record.order >= first && overlap(area, record.own)) overLastFrame = false;
+    if (!changedNow(record) && record.order >= first && overlap(area, record.own)) overLastFrame = false;
     ++i;
   }
   if (overLastFrame && (!fill || !start || first > fill->order)) {

@@ -2,10 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/foundation/Geometry.h"
@@ -13,6 +13,8 @@
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
+
+class Renderer;
 
 // Where a repaint of a part of the screen may begin instead of the first
 // thing drawn, and what lies under it there before it is drawn.
@@ -65,6 +67,11 @@ class DamageTracker {
 
   // Forgets the last frame: the next one damages everything it draws.
   void reset();
+  // A one-line text whose letters changed damages the glyphs that draw
+  // differently, shaped by `renderer` (its context has the screen's scale
+  // and no other transformation) as they are drawn; without one, or when
+  // the change cannot be placed at its glyphs, the whole text.
+  void setGlyphSource(Renderer* renderer) { glyphSource_ = renderer; }
   // The damaged rectangles of the frame (empty when nothing changed).
   const std::vector<Rect>& damage() const { return damage_; }
   // How far, in screen points, the shadows of the frame reach from what
@@ -76,7 +83,7 @@ class DamageTracker {
   // `area` with the whole of every text or symbol that draws into it.
   Rect withGlyphsReaching(Rect area) const;
   // Whether `node` or anything inside it draws into the selected area.
-  bool needsDrawing(const Node& node) const { return touching_.count(&node) > 0; }
+  bool needsDrawing(const Node& node) const { return std::binary_search(touching_.begin(), touching_.end(), &node); }
 
   // Where a repaint of the device pixels `pixels` (whole ones, the screen
   // drawn at `scale` pixels a point) may begin, after this frame's walk:
@@ -123,9 +130,12 @@ class DamageTracker {
     std::size_t unitBegin = 0;
     double subtreeShadowReach = 0;
     double subtreeGlyphReach = 0;
-    bool seen = false;
-    bool changed = false;  // draws differently than in the last frame, or is new
+    // The frame it last drew differently in than in the one before, or
+    // was new in.
+    std::uint64_t changedIn = 0;
+    std::uint64_t subtreeChangedIn = 0;  // the same, of anything in its subtree
     bool glyphs = false;   // draws text or a symbol
+    bool subtreeGlyphs = false;  // it or anything in its subtree does
     double fontSize = 0;   // of its text or symbol
     // An opaque fill, not composed, clipped or turned: the screen rectangles
     // its colour covers whole (up to the edges' pixels).
@@ -142,26 +152,49 @@ class DamageTracker {
   Rect visitContent(const Node& node, Walk& walk, NodeVisit& v);
   // Takes the subtree of the last frame's record `old` over as it was.
   Rect takeOver(std::size_t old, const Walk& walk);
-  // The last frame's record of `node`, or npos.
-  std::size_t previous(const Node& node);
+  // The last frame's record of `node` not yet walked past, or npos.
+  std::size_t previous(const Node& node) const;
+  Record& previousRecord(std::size_t index) { return inPlace_ ? *records_[index] : *previous_[index]; }
+  // Damages where the last frame's nodes from the cursor to `end` drew:
+  // they left.
+  void leaveUntil(std::size_t end);
+  // From here on this frame's records no longer stand where the last
+  // frame's did: the rest of those are moved aside.
+  void diverge();
+  bool changedNow(const Record& record) const { return record.changedIn == frame_; }
   void addDamage(Rect rect);
+  // Where `node`, a text drawn as `old` records it before, draws other
+  // pixels now: its changed glyphs; none when not known closer than its ink.
+  std::optional<Rect> changedGlyphs(const Record& old, const Node& node, const Walk& walk);
   // Whether an opaque fill of this frame covers every pixel of `pixels`:
   // the last one drawn that does.
   const Record* coveringFill(Rect pixels, double scale) const;
 
-  // Held apart, so that a subtree taken over moves by its pointers.
-  std::vector<std::unique_ptr<Record>> records_;   // this frame's, in walk order: the first count_
-  std::vector<std::unique_ptr<Record>> previous_;  // the last frame's: the first previousCount_
+  // Held apart, so that a subtree taken over moves by its pointers. A frame
+  // writes its records over the last frame's, in walk order, and takes a
+  // subtree that did not change over where it stands, untouched: only from
+  // the first node that is new, gone or in another place on are the last
+  // frame's records moved aside (into previous_, at their indices) and this
+  // frame's made from them.
+  std::vector<std::unique_ptr<Record>> records_;   // this frame's: the first count_
+  std::vector<std::unique_ptr<Record>> previous_;
   std::size_t count_ = 0;
-  std::size_t previousCount_ = 0;
-  std::size_t cursor_ = 0;
+  std::size_t previousCount_ = 0;  // the last frame's
+  std::size_t cursor_ = 0;         // the last frame's records before it are walked past
   std::size_t order_ = 0;
+  // Seen by the walk in the subtree it is in: a change, a text or symbol.
+  bool changeSeen_ = false;
+  bool glyphsSeen_ = false;
+  bool inPlace_ = true;            // this frame's records stand where the last frame's did
+  std::size_t divergedAt_ = 0;     // where they stopped to
+  std::uint64_t frame_ = 0;
   std::vector<Rect> damage_;
   // Where the last frame's nodes drew that draw differently now, or left.
   std::vector<Rect> staleDrawing_;
-  std::unordered_set<const Node*> touching_;
+  std::vector<const Node*> touching_;  // sorted
   double shadowReach_ = 0;
   double glyphReach_ = 0;
+  Renderer* glyphSource_ = nullptr;
 };
 
 }  // namespace platform::ui

@@ -109,6 +109,9 @@ class EnvironmentValues {
   // functions, only when they are the very entry). Cheap when the two share
   // their entries, as a node's environment and its children's do.
   bool operator==(const EnvironmentValues& other) const;
+  // Whether both hold the very same values (not the objects): then any value
+  // read from them is the same.
+  bool sharesValuesWith(const EnvironmentValues& other) const { return values_ == other.values_; }
 
   // Conveniences for the values the toolkit itself reads.
   ColorScheme colorScheme() const { return get(colorSchemeKey); }

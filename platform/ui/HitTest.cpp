@@ -27,6 +27,9 @@ class HitTester {
     const auto& modifiers = node.modifiers();
     for (; level > 0; --level) {
       const Modifier& m = modifiers[level - 1];
+      // Most modifiers (frames, paddings, gestures, attachments) neither
+      // stop a touch nor lead it elsewhere.
+      if (!stopsOrLeads(m)) continue;
       const Rect inner = node.frameAt(level - 1);
       if (m.as<Hidden>()) return nullptr;
       if (auto* enabled = m.as<AllowsHitTesting>(); enabled && !enabled->enabled) return nullptr;
@@ -60,6 +63,23 @@ class HitTester {
       }
     }
     return hitContent(node);
+  }
+
+  static bool stopsOrLeads(const Modifier& m) {
+    switch (m.value->index()) {
+      case modifierIndex<Hidden>:
+      case modifierIndex<AllowsHitTesting>:
+      case modifierIndex<Opacity>:
+      case modifierIndex<ClipShape>:
+      case modifierIndex<Clipped>:
+      case modifierIndex<CornerRadius>:
+      case modifierIndex<ContentShape>:
+      case modifierIndex<Overlay>:
+      case modifierIndex<Background>:
+        return true;
+      default:
+        return false;
+    }
   }
 
   Node* hitContent(Node& node) {

@@ -77,6 +77,8 @@ void HostFrame::setScale(double scale) {
 
 HostFrame::~HostFrame() {
   application_.reset();
+  if (glyphContext_) cairo_destroy(glyphContext_);
+  if (glyphSurface_) cairo_surface_destroy(glyphSurface_);
   if (surface_) cairo_surface_destroy(surface_);
   if (scratch_) cairo_surface_destroy(scratch_);
 }
@@ -93,6 +95,22 @@ void HostFrame::prepareSurface(Rect screen) {
   scratch_ = nullptr;
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   full_ = true;
+}
+
+void HostFrame::prepareGlyphSource() {
+  if (glyphContext_) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(glyphContext_, &matrix);
+    if (matrix.xx == scale_) return;
+    cairo_destroy(glyphContext_);
+  } else {
+    glyphSurface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  }
+  glyphContext_ = cairo_create(glyphSurface_);
+  cairo_scale(glyphContext_, scale_, scale_);
+  glyphSource_.emplace(glyphContext_);
+  glyphSource_->setTextLayoutCache(&layouts_);
+  tracker_.setGlyphSource(&*glyphSource_);
 }
 
 std::vector<PixelRect> HostFrame::pixelRects(const std::vector<Rect>& damage) const {
@@ -185,13 +203,16 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
   const bool dark = host.configuration().userInterfaceStyle == UserInterfaceStyle::dark;
   prepareSurface(bounds);
 
-  // The application's tree is kept, so its unchanged nodes are found again.
+  // The application's tree is kept, so its unchanged nodes are found again,
+  // and given a new view only when what it shows changed.
+  HostApplicationLook look = hostApplicationLook(host, bounds.size, dark);
   if (!application_) {
-    application_ = std::make_unique<ViewHost>(hostApplicationView(host, bounds.size, dark));
+    application_ = std::make_unique<ViewHost>(hostApplicationView(look));
     application_->setFontMetrics(PangoTextMetrics::shared());
-  } else {
-    application_->setRootView(hostApplicationView(host, bounds.size, dark));
+  } else if (look != applicationLook_) {
+    application_->setRootView(hostApplicationView(look));
   }
+  applicationLook_ = std::move(look);
   application_->layout(bounds);
   const std::vector<PlacedTree> trees = placeShownViews(host, views);
 
@@ -202,6 +223,7 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
   // Until this draw is done, a half-drawn frame is drawn whole next time.
   full_ = true;
 
+  prepareGlyphSource();
   tracker_.beginFrame();
   tracker_.addTree(*application_->root(), Point{});
   for (const auto& tree : trees) tracker_.addTree(*tree.root, tree.offset, tree.frame);

@@ -63,18 +63,25 @@ class HostFrame {
   void repaint(const SimulatedHost& host, const std::vector<PlacedTree>& trees, Renderer& renderer,
                const PixelRect& rect, int margin, const RepaintStart& start);
   std::vector<PixelRect> pixelRects(const std::vector<Rect>& damage) const;
+  // Texts are shaped for the tracker as they are drawn: at the scale, into
+  // the layouts the drawing takes.
+  void prepareGlyphSource();
 
   double scale_;
   cairo_surface_t* surface_ = nullptr;
   // Full rows of the screen a repaint draws on before copying its rectangle.
   cairo_surface_t* scratch_ = nullptr;
   std::unique_ptr<ViewHost> application_;
+  HostApplicationLook applicationLook_;
   DamageTracker tracker_;
   // At twice the scale a callout's picture takes a megabyte: room for those
   // of a finger sliding across its entries, and for the keys'.
   PictureCache pictures_{2 * PictureCache::maximumBytes};
   PictureCache gradients_;
   TextLayoutCache layouts_;
+  cairo_surface_t* glyphSurface_ = nullptr;
+  cairo_t* glyphContext_ = nullptr;
+  std::optional<Renderer> glyphSource_;
   std::optional<Screen> drawn_;
   std::vector<PixelRect> repainted_;
   bool full_ = true;

@@ -25,12 +25,6 @@ constexpr double kCaretHeight = 22;
 // Width of the field's line: the screen less the field's margins and padding.
 double fieldLineWidth(Size screen) { return screen.width - 2 * 16 - 2 * 12; }
 
-// The part of a line that the field lays out, and the caret's byte in it.
-struct VisibleLine {
-  std::string text;
-  std::size_t caret = 0;
-};
-
 // The field's font draws nothing narrower than its hair space, a tenth of
 // an em (204 of DejaVu Sans's 2048 units): that many points at the least
 // for each character, at any scale, as text is measured unhinted.
@@ -48,7 +42,7 @@ constexpr double kMaximumBytesPerPoint = 8;
 // letter with its marks, a joined emoji): no side takes more than the
 // densest text needs, and no search goes further, so a frame costs no more
 // however long the text or its characters.
-VisibleLine visibleLine(const HostTextField& field, double lineWidth) {
+void setVisibleLine(HostApplicationLook& look, const HostTextField& field, double lineWidth) {
   // The line, and a caret past either end of it.
   const double width = std::max(0.0, lineWidth) + 2 * kCaretWidth;
   const std::string_view text = field.text();
@@ -70,7 +64,8 @@ VisibleLine visibleLine(const HostTextField& field, double lineWidth) {
   if (const std::size_t newline = text.substr(caret, end - caret).find('\n'); newline != std::string_view::npos) {
     end = caret + newline;
   }
-  return {std::string(text.substr(start, end - start)), caret - start};
+  look.line.assign(text.substr(start, end - start));
+  look.caret = caret - start;
 }
 
 // The host application's tree, laid out on the screen.
@@ -84,29 +79,42 @@ std::unique_ptr<ViewHost> laidOutApplication(const SimulatedHost& host, Rect scr
 
 }  // namespace
 
+HostApplicationLook hostApplicationLook(const SimulatedHost& host, Size screen, bool dark) {
+  const HostTextField& field = host.textField();
+  HostApplicationLook look;
+  look.screen = screen;
+  look.dark = dark;
+  if (field.text().empty() && field.placeholder()) look.placeholder = field.placeholder();
+  else setVisibleLine(look, field, fieldLineWidth(screen));
+  return look;
+}
+
+View hostApplicationView(const SimulatedHost& host, Size screen, bool dark) {
+  return hostApplicationView(hostApplicationLook(host, screen, dark));
+}
+
 // The host application: a text field near the top of the screen, showing
 // the line with the caret, scrolled so the caret is in view.
-View hostApplicationView(const SimulatedHost& host, Size screen, bool dark) {
-  const HostTextField& field = host.textField();
-  const std::string& text = field.text();
+View hostApplicationView(const HostApplicationLook& look) {
+  const Size screen = look.screen;
+  const bool dark = look.dark;
   const Color ink = dark ? Color::white() : Color::black();
   const double lineWidth = fieldLineWidth(screen);
   View line;
-  if (text.empty() && field.placeholder()) {
+  if (look.placeholder) {
     line = HStack(VerticalAlignment::center, 0,
                   {View(Color::blue()).frame(kCaretWidth, kCaretHeight),
-                   Text(*field.placeholder()).foregroundColor(Color::gray()), Spacer()});
+                   Text(*look.placeholder).foregroundColor(Color::gray()), Spacer()});
   } else {
     // Laid out whole, as bidirectional text must be: the caret goes where
     // the layout puts its position, over the text.
-    const VisibleLine visible = visibleLine(field, lineWidth);
-    const CaretPlacement caret = PangoTextMetrics::shared()->placeCaret(visible.text, Font::body(), visible.caret);
+    const CaretPlacement caret = PangoTextMetrics::shared()->placeCaret(look.line, Font::body(), look.caret);
     // On whole points, reaching from its position the way the line runs,
     // over where a character typed there goes.
     const double caretX = caret.rightToLeft ? std::floor(caret.x) - kCaretWidth : std::ceil(caret.x);
     // Scrolled no more than keeps the caret in view.
     const double scroll = std::max(0.0, caretX + kCaretWidth - lineWidth);
-    line = Text(visible.text)
+    line = Text(look.line)
                .foregroundColor(ink)
                .frame(std::ceil(caret.textSize.width), std::nullopt)
                .overlay(View(Color::blue()).frame(kCaretWidth, kCaretHeight).offset(caretX, 0), Alignment::leading())

@@ -51,8 +51,22 @@ struct PixelRect {
   }
 };
 
+// What the host application's view shows, read from the host: the part of
+// the field's line around the caret (or its placeholder) on a screen. Two
+// equal ones make the same view.
+struct HostApplicationLook {
+  Size screen;
+  bool dark = false;
+  // The placeholder, while the field is empty and has one; else the line.
+  std::optional<std::string> placeholder;
+  std::string line;
+  std::size_t caret = 0;  // the caret's byte in `line`
+  bool operator==(const HostApplicationLook&) const = default;
+};
+HostApplicationLook hostApplicationLook(const SimulatedHost& host, Size screen, bool dark);
 // The host application's view: its text field (text, caret or selection,
 // placeholder) on the screen's background.
+View hostApplicationView(const HostApplicationLook& look);
 View hostApplicationView(const SimulatedHost& host, Size screen, bool dark);
 // The shown trees where the screen draws them, each laid out for its frame
 // first when it is not yet. Empty while the keyboard is hidden.

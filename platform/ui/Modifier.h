@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "platform/ui/BlockPool.h"
@@ -173,6 +174,20 @@ using ModifierValue =
                  AnimationRecord, TransitionRecord, AccessibilityLabel, AccessibilityIdentifier,
                  AccessibilityTraits, Attachment>;
 
+// Where `M` stands among the alternatives of ModifierValue.
+template <class M, class... Ms>
+constexpr std::size_t indexAmong(const std::variant<Ms...>*) {
+  std::size_t index = 0;
+  (void)((std::is_same_v<M, Ms> || (++index, false)) || ...);
+  return index;
+}
+template <class M>
+inline constexpr std::size_t modifierIndex = indexAmong<M>(static_cast<const ModifierValue*>(nullptr));
+static_assert(modifierIndex<Overlay> == modifierIndex<Background> + 1 &&
+                  modifierIndex<Mask> == modifierIndex<Background> + 2 &&
+                  modifierIndex<ContextMenu> == modifierIndex<Background> + 3,
+              "the layer modifiers stand together in ModifierValue");
+
 // Immutable and shared: each modifier method copies the modifiers the view
 // already has, so a copy must not copy what they hold.
 struct Modifier {
@@ -185,12 +200,21 @@ struct Modifier {
   }
 
   // The view of a layer modifier (background, overlay, mask, context menu).
-  const View* layerContent() const;
+  // Asked of every modifier on many walks: the four stand together in
+  // ModifierValue, so one comparison turns the others away.
+  const View* layerContent() const {
+    const std::size_t index = value->index();
+    if (index < modifierIndex<Background> || index > modifierIndex<ContextMenu>) return nullptr;
+    return layerContentOfLayer();
+  }
 
   // One line for tree dumps: "padding(8)", "font(body)", "background".
   std::string description() const;
 
   std::shared_ptr<const ModifierValue> value;
+
+ private:
+  const View* layerContentOfLayer() const;
 };
 
 }  // namespace platform::ui

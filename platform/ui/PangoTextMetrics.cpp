@@ -99,9 +99,10 @@ Size PangoTextMetrics::measure(std::string_view text, const Font& font) const {
 }
 
 CaretPlacement PangoTextMetrics::placeCaret(std::string_view text, const Font& font, std::size_t index) const {
-  if (lastCaret_ && lastCaret_->index == index && lastCaret_->text == text && lastCaret_->font == font) {
-    return lastCaret_->placement;
-  }
+  const auto placed = std::find_if(carets_.rbegin(), carets_.rend(), [&](const PlacedCaret& caret) {
+    return caret.index == index && caret.text == text && caret.font == font;
+  });
+  if (placed != carets_.rend()) return placed->placement;
   const std::optional<double> pointSize = measuredFontSize(font.pointSize());
   if (!pointSize) return CaretPlacement{};
   PangoLayout* layout = this->layout(text, font, *pointSize);
@@ -119,7 +120,8 @@ CaretPlacement PangoTextMetrics::placeCaret(std::string_view text, const Font& f
   g_object_unref(layout);
   // The text is laid out next at this size: measured once.
   remember(sizesFor(font), text, placement.textSize);
-  lastCaret_ = PlacedCaret{std::string(text), font, index, placement};
+  if (carets_.size() == rememberedCarets) carets_.erase(carets_.begin());
+  carets_.push_back(PlacedCaret{std::string(text), font, index, placement});
   return placement;
 }
 

@@ -68,14 +68,17 @@ class PangoTextMetrics : public FontMetrics {
   PangoContext* context_;
   // Sizes by font (a keyboard uses a handful), then by text.
   mutable std::vector<std::pair<Font, Sizes>> cache_;
-  // The last caret placed: a window redraws its field many times unchanged.
+  // The last few carets placed, the latest last: a window redraws its field
+  // many times unchanged, and a field's line comes back to what it was after
+  // a letter typed is deleted.
   struct PlacedCaret {
     std::string text;
     Font font;
     std::size_t index = 0;
     CaretPlacement placement;
   };
-  mutable std::optional<PlacedCaret> lastCaret_;
+  static constexpr std::size_t rememberedCarets = 8;
+  mutable std::vector<PlacedCaret> carets_;
 };
 
 }  // namespace platform::ui

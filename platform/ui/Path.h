@@ -54,6 +54,9 @@ class Path {
   // A closed rectangle, clockwise on screen from its top-left corner.
   void addRect(Rect rect);
   void addPath(const Path& other);
+  // Room for `count` elements, for a path whose number is known: a shape's
+  // path is built each time it is drawn or measured.
+  void reserve(std::size_t count) { elements_.reserve(count); }
 
   const std::vector<PathElement>& elements() const { return elements_; }
   bool isEmpty() const { return elements_.empty(); }

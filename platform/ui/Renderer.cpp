@@ -166,9 +166,10 @@ void requireRenderFonts() {
   if (!missing.empty()) throw MissingFontError(missing);
 }
 
-std::string drawnText(const Node& node) {
-  std::string text = node.content<TextContent>()->text;
-  if (auto textCase = node.environment().get(textCaseKey)) {
+std::string drawnText(const Node& node) { return drawnText(node.content<TextContent>()->text, node.environment()); }
+
+std::string drawnText(std::string text, const EnvironmentValues& environment) {
+  if (auto textCase = environment.get(textCaseKey)) {
     text = *textCase == TextCase::uppercase ? text::uppercased(text) : text::lowercased(text);
   }
   return text;
@@ -721,6 +722,25 @@ PangoLayout* Renderer::sharedTextLayout(const std::string& text, const Font& fon
   PangoLayout* layout = textLayout(text, font, pointSize);
   layouts_->store(std::move(key), layout);
   return layout;
+}
+
+std::optional<Renderer::PlacedGlyphs> Renderer::placedGlyphs(const std::string& text, const Font& font, Rect frame) {
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr_, &matrix);
+  if (text.empty() || matrix.xy != 0 || matrix.yx != 0 || matrix.xx != matrix.yy) return std::nullopt;
+  const std::optional<double> pointSize = drawnSize(font);
+  if (!pointSize) return std::nullopt;
+  PangoLayout* layout = sharedTextLayout(text, font, *pointSize);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  // As drawText places it, unless it shrinks.
+  const double width = static_cast<double>(logical.width) / PANGO_SCALE;
+  const double height = static_cast<double>(logical.height) / PANGO_SCALE;
+  std::optional<GlyphLine> line;
+  if (!(width > std::max(0.0, frame.size.width) + 0.5)) line = GlyphLine::of(layout, matrix.xx);
+  g_object_unref(layout);
+  if (!line) return std::nullopt;
+  return PlacedGlyphs{std::move(*line), Point{frame.origin.x, frame.origin.y + (frame.size.height - height) / 2}};
 }
 
 void Renderer::drawText(const Node& node, const std::string& text, const Font& font, Rect frame) {

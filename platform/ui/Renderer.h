@@ -11,6 +11,7 @@
 #include "platform/foundation/Error.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/GlyphLine.h"
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
@@ -50,6 +51,7 @@ int picturePixels(double points, double scale);
 
 // What a text node shows: its text in the environment's letter case.
 std::string drawnText(const Node& node);
+std::string drawnText(std::string text, const EnvironmentValues& environment);
 
 // Whether a node of `kind` draws something of its own (a text, a fill...):
 // the others draw only their children and layers.
@@ -118,6 +120,15 @@ class Renderer {
   // Characters drawn as missing-glyph boxes, each node's once however often
   // it was drawn (in several repainted areas, say).
   int unknownGlyphs() const;
+  // The glyphs `text` in `font` draws in `frame` through the context's
+  // transformation, a scale alone, and where its layout's top left goes;
+  // none when it draws no one line of glyphs GlyphLine knows, or draws it
+  // shrunk or cut. Shaped through the layout cache, as drawn.
+  struct PlacedGlyphs {
+    GlyphLine line;
+    Point origin;
+  };
+  std::optional<PlacedGlyphs> placedGlyphs(const std::string& text, const Font& font, Rect frame);
   const std::vector<std::string>& cutTexts() const { return cutTexts_; }
   const std::vector<std::string>& unknownSymbols() const { return unknownSymbols_; }
 

@@ -21,6 +21,7 @@ Path roundedRectPath(Rect rect, double rx, double ry) {
   }
   const double pi = std::numbers::pi;
   double x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
+  path.reserve(10);
   path.move({x0 + r, y0});
   path.addLine({x1 - r, y0});
   path.addArc({x1 - r, y0 + r}, r, Angle::radians(-pi / 2), Angle::radians(0), false);

@@ -13,7 +13,9 @@ namespace platform::ui {
 
 namespace {
 
-std::shared_ptr<const ViewDefinition> emptyDefinition() {
+// Compared with by every modifier added: handed out by reference, with no
+// count taken.
+const std::shared_ptr<const ViewDefinition>& emptyDefinition() {
   static const auto definition = std::make_shared<const ViewDefinition>();
   return definition;
 }
@@ -75,7 +77,7 @@ std::string traitName(AccessibilityTrait trait) {
 
 // --- Modifier ------------------------------------------------------------------
 
-const View* Modifier::layerContent() const {
+const View* Modifier::layerContentOfLayer() const {
   if (auto* m = as<Background>()) return &m->content;
   if (auto* m = as<Overlay>()) return &m->content;
   if (auto* m = as<Mask>()) return &m->content;
