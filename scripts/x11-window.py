@@ -199,6 +199,27 @@ class XImage(ctypes.Structure):
                 ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
 
 
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", Window), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+xlib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(XWindowAttributes)]
+IS_VIEWABLE = 2
+
+
+def viewable(display, window):
+    attributes = XWindowAttributes()
+    return bool(xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes))) and \
+        attributes.map_state == IS_VIEWABLE
+
+
 class XKeyEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", Window), ("root", Window), ("subwindow", Window),
@@ -844,6 +865,12 @@ def main():
         time.sleep(0.1)
     if not window:
         sys.exit("x11-window: the simulator's window is not on the display")
+    # Named before it is mapped: under a window manager the window shows (and
+    # can take the focus) only once the manager has framed it.
+    for _ in range(50):
+        if viewable(display, window):
+            break
+        time.sleep(0.1)
     if sys.argv[1] == "geometry":
         x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
         xlib.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y), ctypes.byref(child))
