@@ -126,16 +126,19 @@ void watchServerModifiers(Display* display) {
   serverModifiers = modifiersOf(now.mods);
 }
 
+// Keysyms from here on are code points (less this), which typing tools bind
+// to spare keys.
+constexpr KeySym kCodePointKeysyms = 0x01000000;
+
 // The character of a keysym that is one code point: Latin-1's, and those
-// made of a code point, which typing tools bind to spare keys; else empty.
+// made of a code point; else empty.
 std::string characterOf(KeySym keysym) {
   if ((keysym >= 0x20 && keysym <= 0x7E) || (keysym >= 0xA0 && keysym <= 0xFF)) {
     return platform::text::fromScalar(static_cast<char32_t>(keysym));
   }
-  constexpr KeySym kCodePoint = 0x01000000;
-  const bool surrogate = keysym >= kCodePoint + 0xD800 && keysym <= kCodePoint + 0xDFFF;
-  if (keysym >= kCodePoint + 0x100 && keysym <= kCodePoint + 0x10FFFF && !surrogate) {
-    return platform::text::fromScalar(static_cast<char32_t>(keysym - kCodePoint));
+  const bool surrogate = keysym >= kCodePointKeysyms + 0xD800 && keysym <= kCodePointKeysyms + 0xDFFF;
+  if (keysym >= kCodePointKeysyms + 0x100 && keysym <= kCodePointKeysyms + 0x10FFFF && !surrogate) {
+    return platform::text::fromScalar(static_cast<char32_t>(keysym - kCodePointKeysyms));
   }
   return {};
 }
@@ -158,6 +161,12 @@ void typeWitnessedCharacter(const XKeyEvent& key) {
   char text[16];
   lookUp(&now, text, sizeof text, &keysym, nullptr);
   if (keysym == *then) return;
+  // A key of the computer's own keyboard (a letter, a digit, punctuation, a
+  // function key) is read as SDL reads it: only a spare key, bound to a code
+  // point of its own or to nothing now, is read as it was. With no delay
+  // between keys the server's mappings change faster than a client follows,
+  // and a letter must never turn into another tool's character.
+  if (keysym != NoSymbol && keysym < kCodePointKeysyms) return;
   SDL_Event typed{};
   typed.type = SDL_TEXTINPUT;
   typed.text.windowID = witnessedWindow;
