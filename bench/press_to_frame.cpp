@@ -45,16 +45,25 @@ void resetBetweenPresses(benchmark::State& state, SimulatorSession& session) {
   state.ResumeTiming();
 }
 
-void mousePress(benchmark::State& state) {
-  SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));
+// Types "Hello wor" and draws it; then the pixel of `key`'s centre, or
+// none, the benchmark stopped, where the keyboard does not show the key.
+std::optional<platform::Point> pixelAfterTyping(benchmark::State& state, SimulatorSession& session,
+                                                const SimulatorKey& key) {
   session.simulator().type("Hello wor");
   session.frame();
-  const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("l"));
-  if (!key) {
-    state.SkipWithError("the keyboard's view shows no keys");
-    return;
+  const auto centre = session.simulator().keyOnScreen(key);
+  if (!centre) {
+    state.SkipWithError("the keyboard's view does not show the key");
+    return std::nullopt;
   }
-  const platform::Point pixel{key->x * session.scale(), key->y * session.scale()};
+  return platform::Point{centre->x * session.scale(), centre->y * session.scale()};
+}
+
+void mousePress(benchmark::State& state) {
+  SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));
+  const auto found = pixelAfterTyping(state, session, SimulatorKey::characterKey("l"));
+  if (!found) return;
+  const platform::Point pixel = *found;
   for (auto _ : state) {
     session.pointerDown(pixel);
     benchmark::DoNotOptimize(session.frame());
@@ -75,14 +84,9 @@ void computerKeyPress(benchmark::State& state) {
 
 void letterTap(benchmark::State& state) {
   SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));
-  session.simulator().type("Hello wor");
-  session.frame();
-  const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("l"));
-  if (!key) {
-    state.SkipWithError("the keyboard's view shows no keys");
-    return;
-  }
-  const platform::Point pixel{key->x * session.scale(), key->y * session.scale()};
+  const auto found = pixelAfterTyping(state, session, SimulatorKey::characterKey("l"));
+  if (!found) return;
+  const platform::Point pixel = *found;
   for (auto _ : state) {
     session.pointerDown(pixel);
     benchmark::DoNotOptimize(session.frame());
@@ -175,14 +179,9 @@ class ChangedPixels {
 // blank surfaces. Argument: the scale.
 void letterTapChangedPixels(benchmark::State& state) {
   SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));
-  session.simulator().type("Hello wor");
-  session.frame();
-  const auto key = session.simulator().keyOnScreen(SimulatorKey::characterKey("l"));
-  if (!key) {
-    state.SkipWithError("the keyboard's view shows no keys");
-    return;
-  }
-  const platform::Point pixel{key->x * session.scale(), key->y * session.scale()};
+  const auto found = pixelAfterTyping(state, session, SimulatorKey::characterKey("l"));
+  if (!found) return;
+  const platform::Point pixel = *found;
   DrawingCaches caches;
   ChangedPixels pixels;
   pixels.walk(session);
@@ -228,14 +227,9 @@ void shiftTap(benchmark::State& state) {
     options.orientation = keyloom::InterfaceOrientation::landscape;
   }
   SimulatorSession session(options, static_cast<double>(state.range(1)));
-  session.simulator().type("Hello wor");
-  session.frame();
-  const auto key = session.simulator().keyOnScreen(SimulatorKey::named(SimulatorKey::Kind::shift));
-  if (!key) {
-    state.SkipWithError("the keyboard's view shows no shift key");
-    return;
-  }
-  const platform::Point pixel{key->x * session.scale(), key->y * session.scale()};
+  const auto found = pixelAfterTyping(state, session, SimulatorKey::named(SimulatorKey::Kind::shift));
+  if (!found) return;
+  const platform::Point pixel = *found;
   for (auto _ : state) {
     session.pointerDown(pixel);
     benchmark::DoNotOptimize(session.frame());
