@@ -84,14 +84,15 @@ ui::View SystemKeyboardButtonRowItem::key(ui::BodyContext& context) const {
   // As tall as the layout says where nothing else decides; in a keyboard
   // given a height of its own the rows share it, so the keys fill the frame.
   const double height = item.size.height - item.insets.top - item.insets.bottom;
-  ui::View key =
-      content.frame(ui::FlexibleFrame{.maxWidth = ui::infinity})
-          .frame(ui::FlexibleFrame{.minHeight = 0, .idealHeight = height, .maxHeight = ui::infinity});
-  if (auto fixed = keyWidth(item, keyboardWidth, inputWidth)) {
-    key = std::move(key).frame(*fixed, std::nullopt);
-  } else {
-    key = std::move(key).frame(ui::FlexibleFrame{.maxWidth = ui::infinity});
-  }
+  // One frame for both lengths: each lays out on its own, and a key with
+  // fewer frames is cheaper to lay out again when its caption changes.
+  const auto fixed = keyWidth(item, keyboardWidth, inputWidth);
+  ui::View key = content.frame(ui::FlexibleFrame{.minWidth = fixed,
+                                                 .idealWidth = fixed,
+                                                 .maxWidth = fixed ? *fixed : ui::infinity,
+                                                 .minHeight = 0,
+                                                 .idealHeight = height,
+                                                 .maxHeight = ui::infinity});
   const KeyboardButtonStyle style = keyStyle(item.action, *appearance, pressed);
   // The body behind the key is made anew only when it would draw otherwise:
   // a letter in the other case keeps the one it has, with its nodes.
