@@ -6,7 +6,6 @@
 #include "keyloom/appearance/KeyboardColor.h"
 #include "keyloom/state/KeyboardActionCaptions.h"
 #include "keyloom/state/KeyboardContext.h"
-#include "platform/foundation/Text.h"
 
 namespace keyloom {
 
@@ -15,16 +14,6 @@ using Colors = KeyboardColorReader;
 using platform::ui::Color;
 
 namespace {
-
-// A lowercase letter: its own lowercase form, and not its uppercase form.
-bool isLowercasedText(const std::string& text) {
-  // ASCII text (most keys) needs no case mapping: no capital, some small letter.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
-           std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  }
-  return text == platform::text::lowercased(text) && text != platform::text::uppercased(text);
-}
 
 // Drawn without a frame of their own: emoji cells and gaps.
 bool isFrameless(const KeyboardAction& action) {
@@ -152,7 +141,7 @@ double StandardKeyboardAppearance::buttonFontSize(const KeyboardAction& action) 
   if (buttonImage(action)) return 20;
   if (action.is<ka::Space>()) return 16;
   if (const auto* keyboardType = action.get<ka::KeyboardType>()) return buttonFontSize(keyboardType->type);
-  if (action.isInputAction() && isLowercasedText(buttonText(action).value_or(""))) return 26;
+  if (action.isInputAction() && isLowercaseCaption(buttonText(action).value_or(""))) return 26;
   if (action.isSystemAction()) return 16;
   if (action.is<ka::Primary>()) return 16;
   return 23;
@@ -177,12 +166,13 @@ std::optional<double> StandardKeyboardAppearance::buttonFontSizePadOverride(cons
 
 std::optional<KeyboardFontWeight> StandardKeyboardAppearance::buttonFontWeight(const KeyboardAction& action) const {
   // Georgian letters read better at the regular weight.
-  if (keyboardContext_->keyboardType.get().isAlphabetic() && keyboardContext_->locale.get() == platform::Locale("ka")) {
+  static const platform::Locale georgian("ka");
+  if (keyboardContext_->keyboardType.get().isAlphabetic() && keyboardContext_->locale.get() == georgian) {
     return KeyboardFontWeight::regular;
   }
   if (action.is<ka::Backspace>()) return KeyboardFontWeight::regular;
   if (const auto* character = action.get<ka::Character>()) {
-    return isLowercasedText(character->text) ? std::optional(KeyboardFontWeight::light) : std::nullopt;
+    return isLowercaseCaption(character->text) ? std::optional(KeyboardFontWeight::light) : std::nullopt;
   }
   return buttonImage(action) ? std::optional(KeyboardFontWeight::light) : std::nullopt;
 }

@@ -1,11 +1,13 @@
 #include "keyloom/state/KeyboardActionCaptions.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <variant>
 
 #include "keyloom/state/KLL10n.h"
 #include "keyloom/state/KeyboardContext.h"
 #include "keyloom/state/KeyboardImageReader.h"
+#include "keyloom/text/CasingAnalyzer.h"
 #include "platform/foundation/Text.h"
 
 namespace keyloom {
@@ -130,6 +132,16 @@ std::optional<KeyboardImage> image(const KeyboardAction& action) {
   if (const auto* asset = action.get<ka::Image>()) return KeyboardImage::libraryAsset(asset->keyboardImageName);
   if (const auto* symbol = action.get<ka::SystemImage>()) return KeyboardImage::systemSymbol(symbol->keyboardImageName);
   return std::nullopt;
+}
+
+bool isLowercaseCaption(std::string_view caption) {
+  // Plain ASCII (most captions) needs no case mapping: no capital, some small letter.
+  const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (std::all_of(caption.begin(), caption.end(), isAscii)) {
+    return std::none_of(caption.begin(), caption.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+           std::any_of(caption.begin(), caption.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  }
+  return isLowercased(caption);
 }
 
 }  // namespace keyloom

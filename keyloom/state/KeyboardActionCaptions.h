@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "keyloom/state/KeyboardAction.h"
 #include "keyloom/state/KeyboardImage.h"
@@ -33,6 +34,11 @@ std::optional<std::string> standardButtonText(const KeyboardType& type, const Ke
 // keys that show only a picture.
 std::optional<std::string> standardButtonText(const KeyboardAction& action, const platform::Locale& locale);
 std::optional<std::string> standardButtonText(const KeyboardAction& action, const KeyboardContext& context);
+
+// Whether a caption is lower case: lower-casing changes nothing and
+// upper-casing changes something, so digits and emoji are not. Such captions
+// are drawn lighter and lifted a little.
+bool isLowercaseCaption(std::string_view caption);
 
 // The newline picture for a caption that is exactly "↵" or "↳"; absent otherwise.
 std::optional<KeyboardImage> standardButtonTextImageReplacement(const KeyboardAction& action,

@@ -16,9 +16,6 @@ struct SystemKeyboardButtonText {
   SystemKeyboardButtonText(std::string text, const KeyboardAction& action)
       : text(std::move(text)), isInputAction(action.isInputAction()) {}
 
-  // Lowercase: lowercasing changes nothing and uppercasing changes something,
-  // so caseless text (digits, emoji) is not lowercase.
-  static bool isLowercase(const std::string& text);
   double verticalOffset() const;
 
   bool operator==(const SystemKeyboardButtonText&) const = default;

@@ -26,6 +26,9 @@ TEST(SystemKeyboardButtonTextTest, LowercaseInputTextIsLifted) {
       {"!", KeyboardAction::character("!"), 0},
       {"Ab", KeyboardAction::character("Ab"), 0},
       {"\u24D0", KeyboardAction::character("\u24D0"), -2},  // circled a has an upper case
+      {"\u00E9", KeyboardAction::character("\u00E9"), -2},
+      {"\u00C9", KeyboardAction::character("\u00C9"), 0},
+      {"", KeyboardAction::character(""), 0},
       {"abc", KeyboardAction::keyboardType(KeyboardType::numeric()), 0},
       {"english", KeyboardAction::space(), -2},
   };
