@@ -366,7 +366,8 @@ View View::withModifier(Modifier modifier) && {
     definition = makeShared<ViewDefinition>();
     definition->content = definition_->content;
     definition->children = definition_->children;
-    definition->modifiers.reserve(definition_->modifiers.size() + 1);
+    // Room for the modifiers that usually follow the first, as below.
+    definition->modifiers.reserve(std::max<std::size_t>(definition_->modifiers.size() + 1, 4));
     definition->modifiers.insert(definition->modifiers.end(), definition_->modifiers.begin(),
                                  definition_->modifiers.end());
   }
