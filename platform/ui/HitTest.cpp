@@ -1,5 +1,7 @@
 #include "platform/ui/HitTest.h"
 
+#include <algorithm>
+
 #include "platform/ui/CairoPath.h"
 #include "platform/ui/Modifier.h"
 
@@ -13,11 +15,23 @@ bool shapeContains(const AnyShape& shape, Rect rect, Point point, bool evenOdd =
   return pathContains(shape.path(rect), point, evenOdd);
 }
 
+// Whether a touch goes through the modifier and everything inside it.
+bool passesTouches(const Modifier& m) {
+  if (m.as<Hidden>()) return true;
+  if (auto* enabled = m.as<AllowsHitTesting>()) return !enabled->enabled;
+  if (auto* opacity = m.as<Opacity>()) return opacity->value <= 0;
+  return false;
+}
+
 class HitTester {
  public:
   explicit HitTester(Point point) : point_(point) {}
 
-  Node* hit(Node& node) { return hitLevel(node, node.modifiers().size()); }
+  // A subtree that can take no touch here is passed over whole.
+  Node* hit(Node& node) {
+    if (!touchBounds(node).contains(point_)) return nullptr;
+    return hitLevel(node, node.modifiers().size());
+  }
 
   // For each node, the modifier index of the layer the touch came through.
   std::vector<std::pair<Node*, std::size_t>> layerEntries;
@@ -31,9 +45,7 @@ class HitTester {
       // stop a touch nor lead it elsewhere.
       if (!stopsOrLeads(m)) continue;
       const Rect inner = node.frameAt(level - 1);
-      if (m.as<Hidden>()) return nullptr;
-      if (auto* enabled = m.as<AllowsHitTesting>(); enabled && !enabled->enabled) return nullptr;
-      if (auto* opacity = m.as<Opacity>(); opacity && opacity->value <= 0) return nullptr;
+      if (passesTouches(m)) return nullptr;
       if (auto* clip = m.as<ClipShape>()) {
         if (!shapeContains(clip->shape, inner, point_, clip->style.evenOdd)) return nullptr;
       } else if (m.as<Clipped>()) {
@@ -105,6 +117,17 @@ class HitTester {
   Point point_;
 };
 
+// Whether some point lies inside `rect` (never for a null, empty or NaN one).
+bool holdsPoints(const Rect& rect) { return rect.maxX() > rect.minX() && rect.maxY() > rect.minY(); }
+
+Rect enclosing(const Rect& a, const Rect& b) {
+  if (!holdsPoints(b)) return a;
+  if (!holdsPoints(a)) return b;
+  const double minX = std::min(a.minX(), b.minX());
+  const double minY = std::min(a.minY(), b.minY());
+  return Rect(minX, minY, std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY);
+}
+
 bool anyVisible(const std::vector<Color>& colors, ColorScheme scheme) {
   for (const auto& color : colors) {
     if (color.resolved(scheme).alpha > 0) return true;
@@ -115,20 +138,20 @@ bool anyVisible(const std::vector<Color>& colors, ColorScheme scheme) {
 }  // namespace
 
 bool drawsOpaqueContent(const Node& node) {
-  const ColorScheme scheme = node.colorScheme();
+  // Containers draw nothing of their own: most nodes end at the switch.
   switch (node.kind()) {
     case NodeKind::color:
-      return node.content<ColorContent>()->color.resolved(scheme).alpha > 0;
+      return node.content<ColorContent>()->color.resolved(node.colorScheme()).alpha > 0;
     case NodeKind::linearGradient:
-      return anyVisible(node.content<LinearGradientContent>()->colors, scheme);
+      return anyVisible(node.content<LinearGradientContent>()->colors, node.colorScheme());
     case NodeKind::shape: {
       auto* shape = node.content<ShapeContent>();
       Color color = shape->color ? *shape->color : node.resolvedForegroundColor();
-      return color.resolved(scheme).alpha > 0;
+      return color.resolved(node.colorScheme()).alpha > 0;
     }
     case NodeKind::text:
       return !node.content<TextContent>()->text.empty() &&
-             node.resolvedForegroundColor().resolved(scheme).alpha > 0;
+             node.resolvedForegroundColor().resolved(node.colorScheme()).alpha > 0;
     case NodeKind::image:
       return !node.content<ImageContent>()->image.isEmpty();
     case NodeKind::divider:
@@ -137,6 +160,37 @@ bool drawsOpaqueContent(const Node& node) {
     default:
       return false;
   }
+}
+
+// What the hit tester can return lies in these: a node's own content frame
+// when it draws something, the frames its content shapes apply to, and the
+// bounds of the children and layers it tries. Nothing inside a modifier that
+// lets touches pass (hidden, hit testing off, opacity 0) counts.
+Rect touchBounds(Node& node) {
+  if (node.touchBoundsVersion_ == node.subtreeVersion_) return node.touchBounds_;
+  // A change below from now on moves the version read here.
+  Node::beginNewVersion();
+  const auto& modifiers = node.modifiers();
+  std::size_t reachable = 0;  // the modifiers from this index outwards
+  for (std::size_t i = modifiers.size(); i-- > 0 && reachable == 0;) {
+    if (passesTouches(modifiers[i])) reachable = i + 1;
+  }
+  Rect bounds = Rect::null();
+  if (reachable == 0 && drawsOpaqueContent(node)) bounds = node.contentFrame;
+  for (std::size_t i = reachable; i < modifiers.size(); ++i) {
+    if (modifiers[i].as<ContentShape>()) bounds = enclosing(bounds, node.frameAt(i));
+  }
+  for (const auto& child : node.children()) {
+    const NodeRole role = child->role();
+    const bool tried = role == NodeRole::content
+                           ? reachable == 0
+                           : (role == NodeRole::overlay || role == NodeRole::background) &&
+                                 child->layerModifierIndex() >= reachable;
+    if (tried) bounds = enclosing(bounds, touchBounds(*child));
+  }
+  node.touchBounds_ = bounds;
+  node.touchBoundsVersion_ = node.subtreeVersion_;
+  return bounds;
 }
 
 std::vector<HitLink> hitTest(Node& root, Point point) {
