@@ -198,6 +198,9 @@ std::vector<HitLink> hitTest(Node& root, Point point) {
   Node* found = tester.hit(root);
   std::vector<HitLink> chain;
   if (!found) return chain;
+  std::size_t length = 1;
+  for (Node* node = found; node != &root && node->parent(); node = node->parent()) ++length;
+  chain.reserve(length);
   for (Node* node = found; node; node = node->parent()) {
     std::size_t first = 0;
     for (const auto& [owner, index] : tester.layerEntries) {
