@@ -135,6 +135,14 @@ bool anyVisible(const std::vector<Color>& colors, ColorScheme scheme) {
   return false;
 }
 
+// The opacity of the colour text and unfilled shapes draw in, read where it
+// is kept rather than copied.
+double foregroundAlpha(const Node& node) {
+  const ColorScheme scheme = node.colorScheme();
+  const auto& color = node.environment().get(foregroundColorKey);
+  return color ? color->resolved(scheme).alpha : Color::primary().resolved(scheme).alpha;
+}
+
 }  // namespace
 
 bool drawsOpaqueContent(const Node& node) {
@@ -146,12 +154,11 @@ bool drawsOpaqueContent(const Node& node) {
       return anyVisible(node.content<LinearGradientContent>()->colors, node.colorScheme());
     case NodeKind::shape: {
       auto* shape = node.content<ShapeContent>();
-      Color color = shape->color ? *shape->color : node.resolvedForegroundColor();
-      return color.resolved(node.colorScheme()).alpha > 0;
+      if (shape->color) return shape->color->resolved(node.colorScheme()).alpha > 0;
+      return foregroundAlpha(node) > 0;
     }
     case NodeKind::text:
-      return !node.content<TextContent>()->text.empty() &&
-             node.resolvedForegroundColor().resolved(node.colorScheme()).alpha > 0;
+      return !node.content<TextContent>()->text.empty() && foregroundAlpha(node) > 0;
     case NodeKind::image:
       return !node.content<ImageContent>()->image.isEmpty();
     case NodeKind::divider:

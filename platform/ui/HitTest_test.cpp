@@ -35,6 +35,7 @@ TEST(HitTest, ViewsTakeTouchesWhenTheyDrawSomethingOrHaveAContentShape) {
       {"front child first", ZStack({View(Color::red()), View(Color::blue())}), "Color(blue)"},
       {"stacks take nothing themselves", VStack(HorizontalAlignment::center, 40, {Text("a"), Text("b")}), "nothing"},
       {"text", Text("abc"), "Text(\"abc\")"},
+      {"clear text passes", ZStack({View(Color::red()), Text("abc").foregroundColor(Color::clear())}), "Color(red)"},
       {"circle overlay", View(Color::clear()).overlay(Circle().fill(Color::red())), "Circle.fill(red)"},
       {"overlay before content",
        View(Color::red()).overlay(View(Color::blue()).frame(20, 20)), "Color(blue)"},
