@@ -212,27 +212,29 @@ bool hasMarkedAncestor(const Node& node) {
 // Only the nodes marked since the last round are visited, in tree order: a
 // node below another one evaluated first is evaluated with it.
 void ViewTree::evaluateDirty(Round& round) {
+  // The two lists of marked nodes take turns, so neither is allocated again
+  // at every update.
+  std::vector<std::weak_ptr<Node>> marked = std::exchange(dirtyNodes_, std::move(spareDirtyNodes_));
   std::vector<std::shared_ptr<Node>> tops;
+  tops.reserve(marked.size());
   std::vector<std::shared_ptr<Node>> below;
-  for (const auto& weakNode : std::exchange(dirtyNodes_, {})) {
+  for (const auto& weakNode : marked) {
     auto node = weakNode.lock();
     if (!node || !node->dirty_ || !node->attached_) continue;
     (hasMarkedAncestor(*node) ? below : tops).push_back(std::move(node));
   }
+  marked.clear();
+  spareDirtyNodes_ = std::move(marked);
   evaluateInTreeOrder(tops, round);
   // Those below a marked node were evaluated with it, unless a kept view
   // stood between them.
   evaluateInTreeOrder(below, round);
 }
 
-void ViewTree::evaluateInTreeOrder(const std::vector<std::shared_ptr<Node>>& nodes, Round& round) {
-  std::vector<std::shared_ptr<Node>> pending;
-  pending.reserve(nodes.size());
+void ViewTree::evaluateInTreeOrder(std::vector<std::shared_ptr<Node>>& nodes, Round& round) {
+  std::erase_if(nodes, [](const auto& node) { return !node->dirty_ || !node->attached_; });
+  std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return precedes(a.get(), b.get()); });
   for (const auto& node : nodes) {
-    if (node->dirty_ && node->attached_) pending.push_back(node);
-  }
-  std::sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return precedes(a.get(), b.get()); });
-  for (const auto& node : pending) {
     if (node->dirty_ && node->attached_) {
       evaluate(*node, node->view_, node->inherited_, Transaction(), round);
     }
