@@ -1,6 +1,7 @@
 #include "platform/ui/HitTest.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/ui/CairoPath.h"
 #include "platform/ui/Modifier.h"
@@ -23,13 +24,78 @@ bool passesTouches(const Modifier& m) {
   return false;
 }
 
+}  // namespace
+
+// A box enclosing every point at which a node or a view inside it can take
+// a touch, after the last layout, kept with the node until something in its
+// subtree changes. What the hit tester can return lies in these: a node's
+// own content frame when it draws something, the frames its content shapes
+// apply to, and the boxes of the children and layers it tries. Nothing
+// inside a modifier that lets touches pass (hidden, hit testing off,
+// opacity 0) counts.
+struct TouchBounds {
+  using Edges = Node::TouchEdges;
+
+  static bool contain(const Edges& edges, Point p) {
+    return p.x >= edges.minX && p.x < edges.maxX && p.y >= edges.minY && p.y < edges.maxY;
+  }
+
+  static const Edges& of(Node& node) {
+    if (node.touchBoundsVersion_ != node.subtreeVersion_) compute(node);
+    return node.touchEdges_;
+  }
+
+ private:
+  static constexpr double infinity = std::numeric_limits<double>::infinity();
+
+  static void add(Edges& edges, const Edges& more) {
+    edges.minX = std::min(edges.minX, more.minX);
+    edges.minY = std::min(edges.minY, more.minY);
+    edges.maxX = std::max(edges.maxX, more.maxX);
+    edges.maxY = std::max(edges.maxY, more.maxY);
+  }
+
+  // A rectangle that holds no point (empty, or with a NaN) adds nothing.
+  static void add(Edges& edges, const Rect& rect) {
+    const Edges more{rect.minX(), rect.minY(), rect.maxX(), rect.maxY()};
+    if (more.maxX > more.minX && more.maxY > more.minY) add(edges, more);
+  }
+
+  static void compute(Node& node) {
+    // A change below from now on moves the version read here.
+    Node::beginNewVersion();
+    const auto& modifiers = node.modifiers();
+    std::size_t reachable = 0;  // the modifiers from this index outwards
+    for (std::size_t i = modifiers.size(); i-- > 0 && reachable == 0;) {
+      if (passesTouches(modifiers[i])) reachable = i + 1;
+    }
+    Edges edges{infinity, infinity, -infinity, -infinity};
+    if (reachable == 0 && drawsOpaqueContent(node)) add(edges, node.contentFrame);
+    for (std::size_t i = reachable; i < modifiers.size(); ++i) {
+      if (modifiers[i].as<ContentShape>()) add(edges, node.frameAt(i));
+    }
+    for (const auto& child : node.children()) {
+      const NodeRole role = child->role();
+      const bool tried = role == NodeRole::content
+                             ? reachable == 0
+                             : (role == NodeRole::overlay || role == NodeRole::background) &&
+                                   child->layerModifierIndex() >= reachable;
+      if (tried) add(edges, of(*child));
+    }
+    node.touchEdges_ = edges;
+    node.touchBoundsVersion_ = node.subtreeVersion_;
+  }
+};
+
+namespace {
+
 class HitTester {
  public:
   explicit HitTester(Point point) : point_(point) {}
 
   // A subtree that can take no touch here is passed over whole.
   Node* hit(Node& node) {
-    if (!touchBounds(node).contains(point_)) return nullptr;
+    if (!TouchBounds::contain(TouchBounds::of(node), point_)) return nullptr;
     return hitLevel(node, node.modifiers().size());
   }
 
@@ -117,17 +183,6 @@ class HitTester {
   Point point_;
 };
 
-// Whether some point lies inside `rect` (never for a null, empty or NaN one).
-bool holdsPoints(const Rect& rect) { return rect.maxX() > rect.minX() && rect.maxY() > rect.minY(); }
-
-Rect enclosing(const Rect& a, const Rect& b) {
-  if (!holdsPoints(b)) return a;
-  if (!holdsPoints(a)) return b;
-  const double minX = std::min(a.minX(), b.minX());
-  const double minY = std::min(a.minY(), b.minY());
-  return Rect(minX, minY, std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY);
-}
-
 bool anyVisible(const std::vector<Color>& colors, ColorScheme scheme) {
   for (const auto& color : colors) {
     if (color.resolved(scheme).alpha > 0) return true;
@@ -167,37 +222,6 @@ bool drawsOpaqueContent(const Node& node) {
     default:
       return false;
   }
-}
-
-// What the hit tester can return lies in these: a node's own content frame
-// when it draws something, the frames its content shapes apply to, and the
-// bounds of the children and layers it tries. Nothing inside a modifier that
-// lets touches pass (hidden, hit testing off, opacity 0) counts.
-Rect touchBounds(Node& node) {
-  if (node.touchBoundsVersion_ == node.subtreeVersion_) return node.touchBounds_;
-  // A change below from now on moves the version read here.
-  Node::beginNewVersion();
-  const auto& modifiers = node.modifiers();
-  std::size_t reachable = 0;  // the modifiers from this index outwards
-  for (std::size_t i = modifiers.size(); i-- > 0 && reachable == 0;) {
-    if (passesTouches(modifiers[i])) reachable = i + 1;
-  }
-  Rect bounds = Rect::null();
-  if (reachable == 0 && drawsOpaqueContent(node)) bounds = node.contentFrame;
-  for (std::size_t i = reachable; i < modifiers.size(); ++i) {
-    if (modifiers[i].as<ContentShape>()) bounds = enclosing(bounds, node.frameAt(i));
-  }
-  for (const auto& child : node.children()) {
-    const NodeRole role = child->role();
-    const bool tried = role == NodeRole::content
-                           ? reachable == 0
-                           : (role == NodeRole::overlay || role == NodeRole::background) &&
-                                 child->layerModifierIndex() >= reachable;
-    if (tried) bounds = enclosing(bounds, touchBounds(*child));
-  }
-  node.touchBounds_ = bounds;
-  node.touchBoundsVersion_ = node.subtreeVersion_;
-  return bounds;
 }
 
 std::vector<HitLink> hitTest(Node& root, Point point) {

@@ -33,9 +33,4 @@ std::vector<HitLink> hitTest(Node& root, Point point);
 // Whether `node`'s own content draws something that can take a touch.
 bool drawsOpaqueContent(const Node& node);
 
-// A rectangle enclosing every point at which `node` or a view inside it can
-// take a touch (Rect::null() when none can), after the last layout. Kept
-// with the node until something in its subtree changes.
-Rect touchBounds(Node& node);
-
 }  // namespace platform::ui
