@@ -1,5 +1,6 @@
 #include "platform/ui/DrawingKey.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <typeinfo>
@@ -12,18 +13,16 @@ namespace {
 
 class KeyWriter {
  public:
-  KeyWriter() { key_.reserve(4096); }
+  KeyWriter() { key_.resize(512); }
 
   template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   void add(T value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    key_.append(bytes, sizeof(T));
+    append(&value, sizeof(T));
   }
   void add(const std::string& text) {
     add(text.size());
-    key_ += text;
+    append(text.data(), text.size());
   }
   void add(Point point) {
     add(point.x);
@@ -40,18 +39,32 @@ class KeyWriter {
     add(color.blue);
     add(color.alpha);
   }
+  // Each element by what its kind draws by.
   void add(const Path& path) {
     add(path.elements().size());
     for (const auto& element : path.elements()) {
       add(element.kind);
-      add(element.to);
-      add(element.control1);
-      add(element.control2);
-      add(element.center);
-      add(element.radius);
-      add(element.startAngle.radians());
-      add(element.endAngle.radians());
-      add(element.clockwise);
+      switch (element.kind) {
+        case PathElement::Kind::curve:
+          add(element.control2);
+          [[fallthrough]];
+        case PathElement::Kind::quadCurve:
+          add(element.control1);
+          [[fallthrough]];
+        case PathElement::Kind::move:
+        case PathElement::Kind::line:
+          add(element.to);
+          break;
+        case PathElement::Kind::arc:
+          add(element.center);
+          add(element.radius);
+          add(element.startAngle.radians());
+          add(element.endAngle.radians());
+          add(element.clockwise);
+          break;
+        case PathElement::Kind::close:
+          break;
+      }
     }
   }
   void add(const Font& font) {
@@ -94,10 +107,22 @@ class KeyWriter {
     add(stroke.dashPhase);
   }
 
-  std::string take() { return std::move(key_); }
+  std::string take() {
+    key_.resize(used_);
+    return std::move(key_);
+  }
 
  private:
+  // Written into room made ahead, grown by doubling: a key takes many small
+  // values.
+  void append(const void* bytes, std::size_t count) {
+    if (used_ + count > key_.size()) key_.resize(std::max(2 * key_.size(), used_ + count));
+    std::memcpy(key_.data() + used_, bytes, count);
+    used_ += count;
+  }
+
   std::string key_;
+  std::size_t used_ = 0;
 };
 
 bool describe(const Node& node, std::size_t levels, KeyWriter& key);
