@@ -39,31 +39,21 @@ class KeyWriter {
     add(color.blue);
     add(color.alpha);
   }
-  // Each element by what its kind draws by.
+  // An arc by its circle, any other element by its points.
   void add(const Path& path) {
     add(path.elements().size());
     for (const auto& element : path.elements()) {
       add(element.kind);
-      switch (element.kind) {
-        case PathElement::Kind::curve:
-          add(element.control2);
-          [[fallthrough]];
-        case PathElement::Kind::quadCurve:
-          add(element.control1);
-          [[fallthrough]];
-        case PathElement::Kind::move:
-        case PathElement::Kind::line:
-          add(element.to);
-          break;
-        case PathElement::Kind::arc:
-          add(element.center);
-          add(element.radius);
-          add(element.startAngle.radians());
-          add(element.endAngle.radians());
-          add(element.clockwise);
-          break;
-        case PathElement::Kind::close:
-          break;
+      if (element.kind == PathElement::Kind::arc) {
+        add(element.center);
+        add(element.radius);
+        add(element.startAngle.radians());
+        add(element.endAngle.radians());
+        add(element.clockwise);
+      } else {
+        add(element.to);
+        add(element.control1);
+        add(element.control2);
       }
     }
   }
