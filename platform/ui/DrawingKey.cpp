@@ -164,12 +164,20 @@ bool describeContent(const Node& node, KeyWriter& key) {
   key.add(node.kind());
   key.add(node.contentFrame);
   key.add(scheme);
-  key.add(node.resolvedForegroundColor().resolved(scheme));
-  key.add(node.resolvedFont());
-  key.add(environment.get(textCaseKey) ? static_cast<int>(*environment.get(textCaseKey)) : -1);
-  key.add(environment.get(lineLimitKey).value_or(-1));
-  key.add(environment.get(minimumScaleFactorKey));
   const ViewContent& content = node.definition().content;
+  // Only what the node's own drawing reads of the environment: a text its
+  // font, case, lines and shrinking; a symbol its font; both, and a shape
+  // without a colour of its own, the foreground.
+  const auto* shape = std::get_if<ShapeContent>(&content);
+  const bool text = std::holds_alternative<TextContent>(content);
+  const bool glyphs = text || std::holds_alternative<ImageContent>(content);
+  if (glyphs || (shape && !shape->color)) key.add(node.resolvedForegroundColor().resolved(scheme));
+  if (glyphs) key.add(node.resolvedFont());
+  if (text) {
+    key.add(environment.get(textCaseKey) ? static_cast<int>(*environment.get(textCaseKey)) : -1);
+    key.add(environment.get(lineLimitKey).value_or(-1));
+    key.add(environment.get(minimumScaleFactorKey));
+  }
   if (auto* text = std::get_if<TextContent>(&content)) {
     key.add(text->text);
   } else if (auto* image = std::get_if<ImageContent>(&content)) {
@@ -185,7 +193,7 @@ bool describeContent(const Node& node, KeyWriter& key) {
     key.add(gradient->startPoint.y);
     key.add(gradient->endPoint.x);
     key.add(gradient->endPoint.y);
-  } else if (auto* shape = std::get_if<ShapeContent>(&content)) {
+  } else if (shape) {
     key.add(shape->drawing);
     key.add(shape->color ? shape->color->resolved(scheme) : Rgba{-1, -1, -1, -1});
     key.add(shape->fillStyle.evenOdd);
