@@ -1,6 +1,7 @@
 #include "keyloom/views/ActionCallout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "keyloom/appearance/CustomRoundedRectangle.h"
 #include "keyloom/state/DeviceType.h"
@@ -85,7 +86,7 @@ ui::View ActionCallout::body(ui::BodyContext& context) const {
                         .compositingGroup()
                         .opacity(actions.empty() ? 0 : 1);
   const platform::Point center = position();
-  return keyboardCalloutShadow(button, callout).position(center.x, center.y).offset(0, style.verticalOffset);
+  return keyboardCalloutShadow(std::move(button), callout).position(center.x, center.y).offset(0, style.verticalOffset);
 }
 
 ui::View ActionCalloutButtonStyle::makeBody(const ui::ButtonStyleConfiguration& configuration,

@@ -1,6 +1,7 @@
 #include "keyloom/views/CalloutButtonArea.h"
 
 #include <numbers>
+#include <utility>
 
 #include "keyloom/appearance/CustomRoundedRectangle.h"
 #include "keyloom/views/CalloutCurve.h"
@@ -28,8 +29,8 @@ platform::ui::View CalloutButtonArea::body() const {
                               {std::move(leftCurve), std::move(key), std::move(rightCurve)});
 }
 
-platform::ui::View keyboardCalloutShadow(const View& view, const KeyboardCalloutStyle& style) {
-  return view.shadow(style.borderColor, 0.4).shadow(style.shadowColor, style.shadowRadius);
+platform::ui::View keyboardCalloutShadow(View view, const KeyboardCalloutStyle& style) {
+  return std::move(view).shadow(style.borderColor, 0.4).shadow(style.shadowColor, style.shadowRadius);
 }
 
 }  // namespace keyloom

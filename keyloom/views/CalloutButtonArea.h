@@ -21,7 +21,6 @@ struct CalloutButtonArea {
 
 // Adds the callouts' two shadows: a hairline outline in the border colour,
 // then the soft shadow.
-platform::ui::View keyboardCalloutShadow(const platform::ui::View& view,
-                                         const KeyboardCalloutStyle& style);
+platform::ui::View keyboardCalloutShadow(platform::ui::View view, const KeyboardCalloutStyle& style);
 
 }  // namespace keyloom

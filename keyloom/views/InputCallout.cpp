@@ -1,6 +1,7 @@
 #include "keyloom/views/InputCallout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "keyloom/state/DeviceType.h"
 #include "keyloom/views/CalloutButtonArea.h"
@@ -66,7 +67,7 @@ ui::View InputCallout::body(ui::BodyContext& context) const {
                        .compositingGroup()
                        .transition(ui::Transition::opacity())
                        .opacity(calloutContext->isActive() ? 1 : 0);
-  return keyboardCalloutShadow(stack, callout).position(center.x, center.y).allowsHitTesting(false);
+  return keyboardCalloutShadow(std::move(stack), callout).position(center.x, center.y).allowsHitTesting(false);
 }
 
 ui::View keyboardInputCallout(const ui::View& view, std::shared_ptr<InputCalloutContext> calloutContext,

@@ -1,5 +1,6 @@
 #include "platform/ui/DrawingKey.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <typeinfo>
@@ -12,18 +13,16 @@ namespace {
 
 class KeyWriter {
  public:
-  KeyWriter() { key_.reserve(4096); }
+  KeyWriter() { key_.resize(512); }
 
   template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   void add(T value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    key_.append(bytes, sizeof(T));
+    append(&value, sizeof(T));
   }
   void add(const std::string& text) {
     add(text.size());
-    key_ += text;
+    append(text.data(), text.size());
   }
   void add(Point point) {
     add(point.x);
@@ -40,18 +39,22 @@ class KeyWriter {
     add(color.blue);
     add(color.alpha);
   }
+  // An arc by its circle, any other element by its points.
   void add(const Path& path) {
     add(path.elements().size());
     for (const auto& element : path.elements()) {
       add(element.kind);
-      add(element.to);
-      add(element.control1);
-      add(element.control2);
-      add(element.center);
-      add(element.radius);
-      add(element.startAngle.radians());
-      add(element.endAngle.radians());
-      add(element.clockwise);
+      if (element.kind == PathElement::Kind::arc) {
+        add(element.center);
+        add(element.radius);
+        add(element.startAngle.radians());
+        add(element.endAngle.radians());
+        add(element.clockwise);
+      } else {
+        add(element.to);
+        add(element.control1);
+        add(element.control2);
+      }
     }
   }
   void add(const Font& font) {
@@ -94,10 +97,22 @@ class KeyWriter {
     add(stroke.dashPhase);
   }
 
-  std::string take() { return std::move(key_); }
+  std::string take() {
+    key_.resize(used_);
+    return std::move(key_);
+  }
 
  private:
+  // Written into room made ahead, grown by doubling: a key takes many small
+  // values.
+  void append(const void* bytes, std::size_t count) {
+    if (used_ + count > key_.size()) key_.resize(std::max(2 * key_.size(), used_ + count));
+    std::memcpy(key_.data() + used_, bytes, count);
+    used_ += count;
+  }
+
   std::string key_;
+  std::size_t used_ = 0;
 };
 
 bool describe(const Node& node, std::size_t levels, KeyWriter& key);
@@ -149,12 +164,20 @@ bool describeContent(const Node& node, KeyWriter& key) {
   key.add(node.kind());
   key.add(node.contentFrame);
   key.add(scheme);
-  key.add(node.resolvedForegroundColor().resolved(scheme));
-  key.add(node.resolvedFont());
-  key.add(environment.get(textCaseKey) ? static_cast<int>(*environment.get(textCaseKey)) : -1);
-  key.add(environment.get(lineLimitKey).value_or(-1));
-  key.add(environment.get(minimumScaleFactorKey));
   const ViewContent& content = node.definition().content;
+  // Only what the node's own drawing reads of the environment: a text its
+  // font, case, lines and shrinking; a symbol its font; both, and a shape
+  // without a colour of its own, the foreground.
+  const auto* shape = std::get_if<ShapeContent>(&content);
+  const bool text = std::holds_alternative<TextContent>(content);
+  const bool glyphs = text || std::holds_alternative<ImageContent>(content);
+  if (glyphs || (shape && !shape->color)) key.add(node.resolvedForegroundColor().resolved(scheme));
+  if (glyphs) key.add(node.resolvedFont());
+  if (text) {
+    key.add(environment.get(textCaseKey) ? static_cast<int>(*environment.get(textCaseKey)) : -1);
+    key.add(environment.get(lineLimitKey).value_or(-1));
+    key.add(environment.get(minimumScaleFactorKey));
+  }
   if (auto* text = std::get_if<TextContent>(&content)) {
     key.add(text->text);
   } else if (auto* image = std::get_if<ImageContent>(&content)) {
@@ -170,7 +193,7 @@ bool describeContent(const Node& node, KeyWriter& key) {
     key.add(gradient->startPoint.y);
     key.add(gradient->endPoint.x);
     key.add(gradient->endPoint.y);
-  } else if (auto* shape = std::get_if<ShapeContent>(&content)) {
+  } else if (shape) {
     key.add(shape->drawing);
     key.add(shape->color ? shape->color->resolved(scheme) : Rgba{-1, -1, -1, -1});
     key.add(shape->fillStyle.evenOdd);

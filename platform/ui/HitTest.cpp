@@ -1,5 +1,8 @@
 #include "platform/ui/HitTest.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/ui/CairoPath.h"
 #include "platform/ui/Modifier.h"
 
@@ -13,11 +16,88 @@ bool shapeContains(const AnyShape& shape, Rect rect, Point point, bool evenOdd =
   return pathContains(shape.path(rect), point, evenOdd);
 }
 
+// Whether a touch goes through the modifier and everything inside it.
+bool passesTouches(const Modifier& m) {
+  if (m.as<Hidden>()) return true;
+  if (auto* enabled = m.as<AllowsHitTesting>()) return !enabled->enabled;
+  if (auto* opacity = m.as<Opacity>()) return opacity->value <= 0;
+  return false;
+}
+
+}  // namespace
+
+// A box enclosing every point at which a node or a view inside it can take
+// a touch, after the last layout, kept with the node until something in its
+// subtree changes. What the hit tester can return lies in these: a node's
+// own content frame when it draws something, the frames its content shapes
+// apply to, and the boxes of the children and layers it tries. Nothing
+// inside a modifier that lets touches pass (hidden, hit testing off,
+// opacity 0) counts.
+struct TouchBounds {
+  using Edges = Node::TouchEdges;
+
+  static bool contain(const Edges& edges, Point p) {
+    return p.x >= edges.minX && p.x < edges.maxX && p.y >= edges.minY && p.y < edges.maxY;
+  }
+
+  static const Edges& of(Node& node) {
+    if (node.touchBoundsVersion_ != node.subtreeVersion_) compute(node);
+    return node.touchEdges_;
+  }
+
+ private:
+  static constexpr double infinity = std::numeric_limits<double>::infinity();
+
+  static void add(Edges& edges, const Edges& more) {
+    edges.minX = std::min(edges.minX, more.minX);
+    edges.minY = std::min(edges.minY, more.minY);
+    edges.maxX = std::max(edges.maxX, more.maxX);
+    edges.maxY = std::max(edges.maxY, more.maxY);
+  }
+
+  // A rectangle that holds no point (empty, or with a NaN) adds nothing.
+  static void add(Edges& edges, const Rect& rect) {
+    const Edges more{rect.minX(), rect.minY(), rect.maxX(), rect.maxY()};
+    if (more.maxX > more.minX && more.maxY > more.minY) add(edges, more);
+  }
+
+  static void compute(Node& node) {
+    // A change below from now on moves the version read here.
+    Node::beginNewVersion();
+    const auto& modifiers = node.modifiers();
+    std::size_t reachable = 0;  // the modifiers from this index outwards
+    for (std::size_t i = modifiers.size(); i-- > 0 && reachable == 0;) {
+      if (passesTouches(modifiers[i])) reachable = i + 1;
+    }
+    Edges edges{infinity, infinity, -infinity, -infinity};
+    if (reachable == 0 && drawsOpaqueContent(node)) add(edges, node.contentFrame);
+    for (std::size_t i = reachable; i < modifiers.size(); ++i) {
+      if (modifiers[i].as<ContentShape>()) add(edges, node.frameAt(i));
+    }
+    for (const auto& child : node.children()) {
+      const NodeRole role = child->role();
+      const bool tried = role == NodeRole::content
+                             ? reachable == 0
+                             : (role == NodeRole::overlay || role == NodeRole::background) &&
+                                   child->layerModifierIndex() >= reachable;
+      if (tried) add(edges, of(*child));
+    }
+    node.touchEdges_ = edges;
+    node.touchBoundsVersion_ = node.subtreeVersion_;
+  }
+};
+
+namespace {
+
 class HitTester {
  public:
   explicit HitTester(Point point) : point_(point) {}
 
-  Node* hit(Node& node) { return hitLevel(node, node.modifiers().size()); }
+  // A subtree that can take no touch here is passed over whole.
+  Node* hit(Node& node) {
+    if (!TouchBounds::contain(TouchBounds::of(node), point_)) return nullptr;
+    return hitLevel(node, node.modifiers().size());
+  }
 
   // For each node, the modifier index of the layer the touch came through.
   std::vector<std::pair<Node*, std::size_t>> layerEntries;
@@ -31,9 +111,7 @@ class HitTester {
       // stop a touch nor lead it elsewhere.
       if (!stopsOrLeads(m)) continue;
       const Rect inner = node.frameAt(level - 1);
-      if (m.as<Hidden>()) return nullptr;
-      if (auto* enabled = m.as<AllowsHitTesting>(); enabled && !enabled->enabled) return nullptr;
-      if (auto* opacity = m.as<Opacity>(); opacity && opacity->value <= 0) return nullptr;
+      if (passesTouches(m)) return nullptr;
       if (auto* clip = m.as<ClipShape>()) {
         if (!shapeContains(clip->shape, inner, point_, clip->style.evenOdd)) return nullptr;
       } else if (m.as<Clipped>()) {
@@ -112,23 +190,30 @@ bool anyVisible(const std::vector<Color>& colors, ColorScheme scheme) {
   return false;
 }
 
+// The opacity of the colour text and unfilled shapes draw in, read where it
+// is kept rather than copied.
+double foregroundAlpha(const Node& node) {
+  const ColorScheme scheme = node.colorScheme();
+  const auto& color = node.environment().get(foregroundColorKey);
+  return color ? color->resolved(scheme).alpha : Color::primary().resolved(scheme).alpha;
+}
+
 }  // namespace
 
 bool drawsOpaqueContent(const Node& node) {
-  const ColorScheme scheme = node.colorScheme();
+  // Containers draw nothing of their own: most nodes end at the switch.
   switch (node.kind()) {
     case NodeKind::color:
-      return node.content<ColorContent>()->color.resolved(scheme).alpha > 0;
+      return node.content<ColorContent>()->color.resolved(node.colorScheme()).alpha > 0;
     case NodeKind::linearGradient:
-      return anyVisible(node.content<LinearGradientContent>()->colors, scheme);
+      return anyVisible(node.content<LinearGradientContent>()->colors, node.colorScheme());
     case NodeKind::shape: {
       auto* shape = node.content<ShapeContent>();
-      Color color = shape->color ? *shape->color : node.resolvedForegroundColor();
-      return color.resolved(scheme).alpha > 0;
+      if (shape->color) return shape->color->resolved(node.colorScheme()).alpha > 0;
+      return foregroundAlpha(node) > 0;
     }
     case NodeKind::text:
-      return !node.content<TextContent>()->text.empty() &&
-             node.resolvedForegroundColor().resolved(scheme).alpha > 0;
+      return !node.content<TextContent>()->text.empty() && foregroundAlpha(node) > 0;
     case NodeKind::image:
       return !node.content<ImageContent>()->image.isEmpty();
     case NodeKind::divider:
@@ -144,6 +229,9 @@ std::vector<HitLink> hitTest(Node& root, Point point) {
   Node* found = tester.hit(root);
   std::vector<HitLink> chain;
   if (!found) return chain;
+  std::size_t length = 1;
+  for (Node* node = found; node != &root && node->parent(); node = node->parent()) ++length;
+  chain.reserve(length);
   for (Node* node = found; node; node = node->parent()) {
     std::size_t first = 0;
     for (const auto& [owner, index] : tester.layerEntries) {

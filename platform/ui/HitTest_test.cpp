@@ -35,6 +35,7 @@ TEST(HitTest, ViewsTakeTouchesWhenTheyDrawSomethingOrHaveAContentShape) {
       {"front child first", ZStack({View(Color::red()), View(Color::blue())}), "Color(blue)"},
       {"stacks take nothing themselves", VStack(HorizontalAlignment::center, 40, {Text("a"), Text("b")}), "nothing"},
       {"text", Text("abc"), "Text(\"abc\")"},
+      {"clear text passes", ZStack({View(Color::red()), Text("abc").foregroundColor(Color::clear())}), "Color(red)"},
       {"circle overlay", View(Color::clear()).overlay(Circle().fill(Color::red())), "Circle.fill(red)"},
       {"overlay before content",
        View(Color::red()).overlay(View(Color::blue()).frame(20, 20)), "Color(blue)"},
@@ -67,6 +68,38 @@ TEST(HitTest, ChainGoesUpToTheRootAndKnowsWhichModifiersEncloseTheTouch) {
   auto onRed = host.hitTest({25, 25});
   EXPECT_EQ(onRed[0].node->description(), "Color(red)");
   EXPECT_EQ(onRed[0].firstModifier, 0u);
+}
+
+// Subtrees a touch cannot reach are skipped by bounds kept between hit tests:
+// each step changes the same host, then touches it where the change shows.
+TEST(HitTest, FollowsLayoutAndViewChangesBetweenTouches) {
+  auto square = [](double opacity, double dx) {
+    return ZStack({View(Color::red()).frame(20, 20).opacity(opacity).overlay(
+        View(Color::blue()).frame(10, 10).offset(dx, 0))});
+  };
+  struct Step {
+    const char* name;
+    std::optional<View> view;
+    Size size;
+    Point point;
+    std::string expected;
+  };
+  std::vector<Step> steps = {
+      {"centred", square(1, 0), {100, 100}, {42, 42}, "Color(red)"},
+      {"nothing there yet", std::nullopt, {100, 100}, {12, 12}, "nothing"},
+      {"moved by a smaller size", std::nullopt, {30, 30}, {7, 7}, "Color(red)"},
+      {"made see-through", square(0, 0), {30, 30}, {7, 7}, "nothing"},
+      {"shown again", square(1, 0), {30, 30}, {7, 7}, "Color(red)"},
+      {"an overlay outside its view", square(1, 40), {100, 100}, {85, 50}, "Color(blue)"},
+      {"the overlay moved back", square(1, 0), {100, 100}, {85, 50}, "nothing"},
+  };
+  ViewHost host(View{});
+  for (auto& step : steps) {
+    if (step.view) host.setRootView(*step.view);
+    host.layout(step.size);
+    auto chain = host.hitTest(step.point);
+    EXPECT_EQ(chain.empty() ? "nothing" : chain.front().node->description(), step.expected) << step.name;
+  }
 }
 
 }  // namespace

@@ -247,6 +247,7 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class ViewTree;
   friend class BodyContext;
   friend class LayoutEngine;
+  friend struct TouchBounds;
 
   // What an incremental layout remembers of this node: its answers to the
   // proposals it was offered (encoded as in the engine) and where it was
@@ -339,6 +340,14 @@ class Node : public std::enable_shared_from_this<Node> {
   // environmentReads), as of subtree version readsVersion_.
   std::uint64_t readsVersion_ = static_cast<std::uint64_t>(-1);
   std::uint32_t reads_ = 0;
+  // The edges of a box holding every point where a touch can land in the
+  // subtree (HitTest.cpp), as of subtree version touchBoundsVersion_. With
+  // none, each minimum lies above its maximum.
+  struct TouchEdges {
+    double minX, minY, maxX, maxY;
+  };
+  std::uint64_t touchBoundsVersion_ = static_cast<std::uint64_t>(-1);
+  TouchEdges touchEdges_{};
 };
 
 std::string_view name(NodeKind kind);

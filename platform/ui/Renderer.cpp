@@ -76,6 +76,49 @@ void appendPlacement(std::string& key, const cairo_matrix_t& matrix, const Box& 
                     static_cast<double>(box.height)});
 }
 
+// Cuts `picture` down to the box of its pixels that are not clear: painted
+// over anything, the others change nothing.
+void cropToInk(PictureCache::Picture& picture) {
+  cairo_surface_flush(picture.surface);
+  const int width = cairo_image_surface_get_width(picture.surface);
+  const int height = cairo_image_surface_get_height(picture.surface);
+  const int stride = cairo_image_surface_get_stride(picture.surface);
+  const unsigned char* data = cairo_image_surface_get_data(picture.surface);
+  // Premultiplied: a clear pixel is all zero.
+  int x0 = width, x1 = 0, y0 = height, y1 = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    int first = 0;
+    while (first < width && row[first] == 0) ++first;
+    if (first == width) continue;
+    int last = width;
+    while (row[last - 1] == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  if (x0 == 0 && y0 == 0 && x1 == width && y1 == height) return;
+  const int inkWidth = std::max(0, x1 - x0), inkHeight = std::max(0, y1 - y0);
+  cairo_surface_t* ink = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, inkWidth, inkHeight);
+  if (cairo_surface_status(ink) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(ink);
+    return;
+  }
+  unsigned char* target = cairo_image_surface_get_data(ink);
+  const int targetStride = cairo_image_surface_get_stride(ink);
+  for (int y = 0; y < inkHeight; ++y) {
+    std::memcpy(target + static_cast<std::ptrdiff_t>(y) * targetStride,
+                data + static_cast<std::ptrdiff_t>(y0 + y) * stride + 4 * x0, 4 * static_cast<std::size_t>(inkWidth));
+  }
+  cairo_surface_mark_dirty(ink);
+  picture.x += x0;
+  picture.y += y0;
+  cairo_surface_set_device_offset(ink, -picture.x, -picture.y);
+  cairo_surface_destroy(picture.surface);
+  picture.surface = ink;
+}
+
 // A frame laid out from a size that is no size (a symbol in a font of size
 // NaN or infinity) has no place to draw at, and Cairo, handed a
 // transformation made from it, would draw nothing more into the context.
@@ -379,6 +422,8 @@ void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Laye
     drawn = PictureCache::Picture{surface, whole.x, whole.y, pictureRenderer.unknownGlyphs(),
                                    pictureRenderer.unknownSymbols()};
     if (key) {
+      // Kept painted again and again: only the part of it that is not clear.
+      cropToInk(*drawn);
       picture = cache_->store(std::move(*key), *drawn);
       drawn.reset();
     } else {
@@ -387,8 +432,14 @@ void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Laye
   }
   countUnknownGlyphs(node, picture->unknownGlyphs);
   noteUnknownSymbols(picture->unknownSymbols);
+  const PixelBox inked = painted.intersection({picture->x, picture->y, cairo_image_surface_get_width(picture->surface),
+                                               cairo_image_surface_get_height(picture->surface)});
+  if (inked.isEmpty()) {
+    if (drawn) cairo_surface_destroy(drawn->surface);
+    return;
+  }
   cairo_save(cr_);
-  clipToPixels(painted);
+  clipToPixels(inked);
   cairo_identity_matrix(cr_);
   cairo_set_source_surface(cr_, picture->surface, 0, 0);
   cairo_paint_with_alpha(cr_, alpha);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/foundation/MainQueue.h"
 #include "platform/reactive/Published.h"
 #include "platform/ui/UI.h"
@@ -203,6 +205,39 @@ TEST(ViewHostState, WritingAnEqualValueSchedulesNothing) {
   handles.front().set(0);
   EXPECT_FALSE(host.needsUpdate());
   EXPECT_EQ(MainQueue::main().pendingCount(), 0u);
+}
+
+// Records each evaluation of its body; its state marks it from outside.
+struct Marked {
+  std::string name;
+  std::vector<std::string>* log;
+  std::map<std::string, State<int>>* states;
+  std::vector<View> children = {};
+  View body(BodyContext& context) const {
+    states->insert_or_assign(name, context.state(0));
+    log->push_back(name);
+    return VStack(children);
+  }
+};
+
+TEST(ViewHostState, NodesMarkedInAnyOrderAreEvaluatedOnceInTreeOrder) {
+  std::vector<std::string> log;
+  std::map<std::string, State<int>> states;
+  auto marked = [&](std::string name, std::vector<View> children = {}) {
+    return View(Marked{std::move(name), &log, &states, std::move(children)});
+  };
+  ViewHost host(VStack({marked("a", {marked("b", {marked("c")}), marked("d")}), marked("e")}));
+  const std::vector<std::vector<std::string>> orders = {
+      {"e", "d", "c"}, {"c", "b"}, {"d", "a", "c"}, {"e", "c", "d"}};
+  const std::vector<std::vector<std::string>> expected = {
+      {"c", "d", "e"}, {"b", "c"}, {"a", "b", "c", "d"}, {"c", "d", "e"}};
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    log.clear();
+    int round = static_cast<int>(i) + 1;
+    for (const auto& name : orders[i]) states.at(name).set(round);
+    host.update();
+    EXPECT_EQ(log, expected[i]) << "round " << round;
+  }
 }
 
 struct Versioned {

@@ -167,18 +167,30 @@ bool ViewTree::runRounds() {
 
 namespace {
 
-// Where a node is, as the child indices from the root down: sorting by it
-// puts nodes in tree order, ancestors first.
-std::vector<std::size_t> treePosition(const Node& node) {
-  std::vector<std::size_t> position;
-  for (const Node* child = &node; child->parent(); child = child->parent()) {
-    const auto& siblings = child->parent()->children();
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [child](const auto& sibling) { return sibling.get() == child; });
-    position.push_back(static_cast<std::size_t>(found - siblings.begin()));
+std::size_t depthOf(const Node* node) {
+  std::size_t depth = 0;
+  for (; node->parent(); node = node->parent()) ++depth;
+  return depth;
+}
+
+// Whether `a` comes before `b` in tree order: ancestors first, then siblings
+// in their order. Both are in the same tree.
+bool precedes(const Node* a, const Node* b) {
+  std::size_t depthA = depthOf(a);
+  std::size_t depthB = depthOf(b);
+  const bool aIsHigher = depthA < depthB;
+  for (; depthA > depthB; --depthA) a = a->parent();
+  for (; depthB > depthA; --depthB) b = b->parent();
+  if (a == b) return aIsHigher;
+  while (a->parent() != b->parent()) {
+    a = a->parent();
+    b = b->parent();
   }
-  std::reverse(position.begin(), position.end());
-  return position;
+  for (const auto& sibling : a->parent()->children()) {
+    if (sibling.get() == a) return true;
+    if (sibling.get() == b) return false;
+  }
+  return false;
 }
 
 template <class M>
@@ -200,26 +212,29 @@ bool hasMarkedAncestor(const Node& node) {
 // Only the nodes marked since the last round are visited, in tree order: a
 // node below another one evaluated first is evaluated with it.
 void ViewTree::evaluateDirty(Round& round) {
+  // The two lists of marked nodes take turns, so neither is allocated again
+  // at every update.
+  std::vector<std::weak_ptr<Node>> marked = std::exchange(dirtyNodes_, std::move(spareDirtyNodes_));
   std::vector<std::shared_ptr<Node>> tops;
+  tops.reserve(marked.size());
   std::vector<std::shared_ptr<Node>> below;
-  for (const auto& weakNode : std::exchange(dirtyNodes_, {})) {
+  for (const auto& weakNode : marked) {
     auto node = weakNode.lock();
     if (!node || !node->dirty_ || !node->attached_) continue;
     (hasMarkedAncestor(*node) ? below : tops).push_back(std::move(node));
   }
+  marked.clear();
+  spareDirtyNodes_ = std::move(marked);
   evaluateInTreeOrder(tops, round);
   // Those below a marked node were evaluated with it, unless a kept view
   // stood between them.
   evaluateInTreeOrder(below, round);
 }
 
-void ViewTree::evaluateInTreeOrder(const std::vector<std::shared_ptr<Node>>& nodes, Round& round) {
-  std::vector<std::pair<std::vector<std::size_t>, std::shared_ptr<Node>>> pending;
+void ViewTree::evaluateInTreeOrder(std::vector<std::shared_ptr<Node>>& nodes, Round& round) {
+  std::erase_if(nodes, [](const auto& node) { return !node->dirty_ || !node->attached_; });
+  std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return precedes(a.get(), b.get()); });
   for (const auto& node : nodes) {
-    if (node->dirty_ && node->attached_) pending.emplace_back(treePosition(*node), node);
-  }
-  std::sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [position, node] : pending) {
     if (node->dirty_ && node->attached_) {
       evaluate(*node, node->view_, node->inherited_, Transaction(), round);
     }

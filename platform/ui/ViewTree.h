@@ -86,12 +86,13 @@ class ViewTree : public std::enable_shared_from_this<ViewTree> {
   std::shared_ptr<Node> makeNode(const Node::Key& key);
   void detach(const std::shared_ptr<Node>& node, Round& round);
   void evaluateDirty(Round& round);
-  void evaluateInTreeOrder(const std::vector<std::shared_ptr<Node>>& nodes, Round& round);
+  void evaluateInTreeOrder(std::vector<std::shared_ptr<Node>>& nodes, Round& round);
   void runHooks(Round& round);
 
   EnvironmentValues environment_;
   std::shared_ptr<Node> root_;
   std::vector<std::weak_ptr<Node>> dirtyNodes_;
+  std::vector<std::weak_ptr<Node>> spareDirtyNodes_;
   std::vector<std::weak_ptr<Node>> cellGrids_;
   std::vector<std::vector<ChildRequest>> spareRequests_;
   View rootView_;
