@@ -486,6 +486,25 @@ void overTwo(const std::uint32_t* source, std::uint32_t* target) {
   const Bytes8 result = __builtin_convertvector(x, Bytes8);
   std::memcpy(target, &result, sizeof result);
 }
+
+// Four pixels at once, the same way.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+
+void overFour(const std::uint32_t* source, std::uint32_t* target) {
+  Bytes16 sourceBytes, targetBytes;
+  std::memcpy(&sourceBytes, source, sizeof sourceBytes);
+  std::memcpy(&targetBytes, target, sizeof targetBytes);
+  const Lanes16 s = __builtin_convertvector(sourceBytes, Lanes16);
+  const Lanes16 d = __builtin_convertvector(targetBytes, Lanes16);
+  const Lanes16 transparency =
+      0xff - __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+  Lanes16 x = d * transparency + 0x80;
+  x = ((x + (x >> 8)) >> 8) + s;
+  x = x > 0xff ? Lanes16{} + 0xff : x;
+  const Bytes16 result = __builtin_convertvector(x, Bytes16);
+  std::memcpy(target, &result, sizeof result);
+}
 }  // namespace
 
 bool Renderer::paintByRuns(const PictureCache::Picture& picture, const PixelBox& box) {
@@ -529,6 +548,7 @@ bool Renderer::paintByRuns(const PictureCache::Picture& picture, const PixelBox&
         continue;
       }
       int x = start;
+      for (; x + 4 <= stop; x += 4) overFour(from + x, to + x);
       for (; x + 2 <= stop; x += 2) overTwo(from + x, to + x);
       if (x < stop) to[x] = over(from[x], to[x]);
     }
