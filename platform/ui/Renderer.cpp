@@ -558,12 +558,32 @@ bool Renderer::paintByRuns(const PictureCache::Picture& picture, const PixelBox&
 }
 
 bool Renderer::clipHolds(const PixelBox& box) {
-  // Clipped to the box too, the clip is the box alone when it held all of
-  // it; a clip of other shapes than whole pixels is none Cairo can list.
+  // A clip of whole pixels is listed as its disjoint rectangles: it holds
+  // the box when their parts in it add up to all of it.
+  if (box.isEmpty()) return false;
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr_, &matrix);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr_);
+  cairo_set_matrix(cr_, &matrix);
+  if (clip->status == CAIRO_STATUS_SUCCESS) {
+    long long held = 0;
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = clip->rectangles[i];
+      const PixelBox part{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                          static_cast<int>(r.height)};
+      held += box.intersection(part).pixels();
+    }
+    cairo_rectangle_list_destroy(clip);
+    return held == box.pixels();
+  }
+  cairo_rectangle_list_destroy(clip);
+  // No clip, or one of other shapes than whole pixels (none Cairo can list):
+  // clipped to the box too, the clip is the box alone when it held all of it.
   cairo_save(cr_);
   clipToPixels(box);
   cairo_identity_matrix(cr_);
-  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr_);
+  clip = cairo_copy_clip_rectangle_list(cr_);
   cairo_restore(cr_);
   const bool holds = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1 &&
                      clip->rectangles[0].x == box.x && clip->rectangles[0].y == box.y &&
