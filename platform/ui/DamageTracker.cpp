@@ -759,7 +759,6 @@ Rect DamageTracker::withGlyphsReaching(Rect area, std::size_t fromOrder) const {
 
 void DamageTracker::selectNodesDrawingInto(Rect area, const RepaintStart& start) {
   touching_.clear();
-  selectedDrawing_ = Rect::null();
   for (std::size_t i = 0; i < count_;) {
     const Record& record = *records_[i];
     if (!overlap(area, record.subtree) || record.orderEnd <= start.order) {
@@ -767,7 +766,6 @@ void DamageTracker::selectNodesDrawingInto(Rect area, const RepaintStart& start)
       continue;
     }
     touching_.push_back(record.node.get());
-    if (record.order >= start.order) selectedDrawing_ = unite(selectedDrawing_, record.own);
     ++i;
   }
   // Kept in order of their addresses, for needsDrawing to look up.

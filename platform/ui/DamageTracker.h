@@ -84,10 +84,6 @@ class DamageTracker {
   // those drawn from drawing order `fromOrder` on (a repaint's start: what
   // comes before is not drawn).
   Rect withGlyphsReaching(Rect area, std::size_t fromOrder = 0) const;
-  // Where the selected nodes from the start on draw themselves, in screen
-  // points (null: none). The pictures composed around them are not in it,
-  // as the renderer paints those only where the repaint reads.
-  Rect selectedDrawing() const { return selectedDrawing_; }
   // Whether `node` or anything inside it draws into the selected area.
   bool needsDrawing(const Node& node) const { return std::binary_search(touching_.begin(), touching_.end(), &node); }
 
@@ -199,7 +195,6 @@ class DamageTracker {
   // Where the last frame's nodes drew that draw differently now, or left.
   std::vector<Rect> staleDrawing_;
   std::vector<const Node*> touching_;  // sorted
-  Rect selectedDrawing_ = Rect::null();
   double shadowReach_ = 0;
   double glyphReach_ = 0;
   Renderer* glyphSource_ = nullptr;
