@@ -141,10 +141,9 @@ void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>
   const int width = cairo_image_surface_get_width(surface_);
   const int height = cairo_image_surface_get_height(surface_);
   // Cairo draws a glyph that a surface's edge cuts a little differently from
-  // a whole one: the glyphs drawn (from the start on) that reach into the
-  // rectangle are held whole.
+  // a whole one: the glyphs that reach into the rectangle are held whole.
   const Rect glyphs = tracker_.withGlyphsReaching(
-      Rect(rect.x / scale_, rect.y / scale_, rect.width / scale_, rect.height / scale_), start.order);
+      Rect(rect.x / scale_, rect.y / scale_, rect.width / scale_, rect.height / scale_));
   const int y0 = std::max(0, std::min(rect.y, wholePixel(std::floor(glyphs.minY() * scale_))) - margin);
   const int y1 = std::max(rect.y + rect.height, wholePixel(std::ceil(glyphs.maxY() * scale_))) + margin;
   const PixelRect held{0, y0, width, std::min(height, y1) - y0};
