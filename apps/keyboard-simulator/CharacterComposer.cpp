@@ -11,6 +11,8 @@ namespace {
 
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kKeycapMark = 0x20E3;
+constexpr char32_t kTextSelector = 0xFE0E;
+constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kCancelTag = 0xE007F;
 
 bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
@@ -27,7 +29,10 @@ Completeness completeness(std::string_view character) {
   if (scalars.empty()) return Completeness::complete;
   const char32_t last = scalars.back();
   const auto indicators = std::count_if(scalars.begin(), scalars.end(), isRegionalIndicator);
-  if (last == kJoiner || isTag(last) || (indicators == 1 && isRegionalIndicator(scalars.front()))) {
+  // A mark with no letter before it (an emoji's selector or keycap mark whose
+  // base was lost) waits for the marks that may follow it.
+  if (last == kJoiner || isTag(last) || (indicators == 1 && isRegionalIndicator(scalars.front())) ||
+      platform::text::isMark(scalars.front())) {
     return Completeness::part;
   }
   // A keycap, a flag and a tag sequence end with their last code point.
@@ -38,15 +43,28 @@ Completeness completeness(std::string_view character) {
   return platform::text::isEmoji(scalars.front()) ? Completeness::mayGrow : Completeness::complete;
 }
 
+// Whether `next` makes the letter or digit `typed` another character: an
+// accent does, and an emoji's selector or keycap mark on an emoji's base (a
+// digit, # or *). A joiner, a skin tone, or a selector or keycap mark after a
+// letter belong to an emoji whose first piece was lost on the way: the
+// letter stays.
+bool joinsTypedCharacter(char32_t typed, char32_t next) {
+  if (!platform::text::isMark(next)) return false;
+  const bool emojiMark = next == kTextSelector || next == kEmojiSelector || next == kKeycapMark;
+  return !emojiMark || platform::text::isEmoji(typed);
+}
+
 }  // namespace
 
 CharacterComposer::Composed CharacterComposer::add(std::string_view text, platform::Date now) {
   Composed composed;
   std::string pieces = std::exchange(held_, {});
   if (const std::string typed = std::exchange(typed_, {}); !typed.empty()) {
+    const std::u32string next = platform::text::toScalars(text);
     std::string joined = typed;
     joined.append(text);
-    composed.takesBack = platform::text::graphemes(joined).front() != typed;
+    composed.takesBack = !next.empty() && joinsTypedCharacter(platform::text::toScalars(typed).front(), next.front()) &&
+                         platform::text::graphemes(joined).front() != typed;
     if (composed.takesBack) pieces = typed;
   }
   composed.characters = platform::text::graphemes(pieces.append(text));

@@ -20,15 +20,16 @@ namespace keyboard_simulator {
 // variation selector or a joiner: it is held back until the next piece
 // shows it complete, or for `completeWait`. A part that cannot stand alone
 // (a lone regional indicator, a sequence ending in a joiner, an emoji tag
-// sequence not yet ended) waits for its rest for `partWait`, and then comes
-// out as it is.
+// sequence not yet ended, a mark with no letter before it) waits for its
+// rest for `partWait`, and then comes out as it is.
 //
 // A letter or a digit (and # and *, which start keycaps) may still take a
 // mark (an accent sent as a code point of its own; a keycap's selector and
 // mark), but people type them by hand, one at a time, and each is to show
-// at once: it comes out as it comes. When the next piece joins it into
-// another character within `completeWait`, it is to be taken back, and that
-// character is put together as any other.
+// at once: it comes out as it comes. When the next piece is a mark that makes
+// it another character (an accent; a keycap's selector and mark on a digit, #
+// or *) within `completeWait`, it is to be taken back, and that character is
+// put together as any other.
 class CharacterComposer {
  public:
   static constexpr platform::TimeInterval completeWait = 0.3;

@@ -606,6 +606,13 @@ TEST_F(SimulatorWindowTypingTest, ACharacterSentACodePointAKeyIsTypedWhole) {
        "keyboard-simulator: cannot type \"e\u0301\" (U+0065 U+0301): no key or callout has it\n", false},
       {"an accent on its own", {"\u0301", "a"}, "a",
        "keyboard-simulator: cannot type \"\u0301\" (U+0301): no key or callout has it\n", false},
+      // An emoji's first piece lost on the way: what is left joins no letter.
+      {"a letter, then a joiner on its own", {"b", "\u200D", "c"}, "bc",
+       "keyboard-simulator: cannot type \"\u200D\" (U+200D): no key or callout has it\n", false},
+      {"a letter, then a skin tone on its own", {"c", "\U0001F3FD", "d"}, "cd",
+       "keyboard-simulator: cannot type \"\U0001F3FD\" (U+1F3FD): no key or callout has it\n", false},
+      {"a letter, then a keycap's selector and mark", {"c", "\uFE0F", "\u20E3", "d"}, "cd",
+       "keyboard-simulator: cannot type \"\uFE0F\u20E3\" (U+FE0F U+20E3): no key or callout has it\n", false},
   };
   SimulatorOptions options;
   options.text = "kept ";

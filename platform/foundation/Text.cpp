@@ -297,6 +297,8 @@ bool isAlphanumeric(char32_t c) {
   return (U_GET_GC_MASK(static_cast<UChar32>(c)) & mask) != 0;
 }
 
+bool isMark(char32_t c) { return isScalarValue(c) && (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0; }
+
 bool isWhitespaceOrNewline(char32_t c) {
   if ((c >= 0x09 && c <= 0x0D) || c == 0x85) return true;
   if (!isScalarValue(c)) return false;
