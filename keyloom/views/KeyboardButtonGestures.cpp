@@ -56,7 +56,7 @@ ui::View KeyboardButtonGestures::body(ui::BodyContext& context) const {
   // geometry reader (which would build the button again after each layout).
   latest->geo = context.geometry();
   // The timing defaults are read now, so a change shows at the next evaluation.
-  return view.overlay(ui::View(Button{
+  Button button{
       .latest = latest,
       .tracking = tracking,
       .inScrollView = isInScrollView,
@@ -64,7 +64,19 @@ ui::View KeyboardButtonGestures::body(ui::BodyContext& context) const {
       .doubleTapTimeout = GestureButtonDefaults::doubleTapTimeout(),
       .repeatDelay = GestureButtonDefaults::repeatDelay(),
       .repeatTimer = RepeatGestureTimer::shared(),
-  }));
+  };
+  // An equal button is handed over as the very view it was last time: it is
+  // not made again, and is found unchanged at once.
+  struct MadeButton {
+    std::optional<Button> button;
+    ui::View view;
+  };
+  const auto made = context.stateMadeBy([] { return std::make_shared<MadeButton>(); }).get();
+  if (!made->button || !(*made->button == button)) {
+    made->view = ui::View(button);
+    made->button = std::move(button);
+  }
+  return view.overlay(made->view);
 }
 
 ui::View KeyboardButtonGestures::Button::body() const {

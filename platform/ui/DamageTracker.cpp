@@ -742,15 +742,16 @@ void DamageTracker::endFrame() {
   }
 }
 
-Rect DamageTracker::withGlyphsReaching(Rect area) const {
+Rect DamageTracker::withGlyphsReaching(Rect area, std::size_t fromOrder) const {
   Rect result = area;
   for (std::size_t i = 0; i < count_;) {
     const Record& record = *records_[i];
-    if (!record.subtreeGlyphs || !overlap(area, record.subtree)) {
+    if (!record.subtreeGlyphs || record.orderEnd <= fromOrder || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }
-    if (record.glyphs && overlap(area, record.own)) result = unite(result, record.own);
+    if (record.glyphs && record.order >= fromOrder && overlap(area, record.own))
+      result = unite(result, record.own);
     ++i;
   }
   return result;
@@ -758,6 +759,7 @@ Rect DamageTracker::withGlyphsReaching(Rect area) const {
 
 void DamageTracker::selectNodesDrawingInto(Rect area, const RepaintStart& start) {
   touching_.clear();
+  selectedDrawing_ = Rect::null();
   for (std::size_t i = 0; i < count_;) {
     const Record& record = *records_[i];
     if (!overlap(area, record.subtree) || record.orderEnd <= start.order) {
@@ -765,23 +767,25 @@ void DamageTracker::selectNodesDrawingInto(Rect area, const RepaintStart& start)
       continue;
     }
     touching_.push_back(record.node.get());
+    if (record.order >= start.order) selectedDrawing_ = unite(selectedDrawing_, record.own);
     ++i;
   }
   // Kept in order of their addresses, for needsDrawing to look up.
   std::sort(touching_.begin(), touching_.end());
 }
 
-const DamageTracker::Record* DamageTracker::coveringFill(Rect pixels, double scale) const {
+const DamageTracker::Record* DamageTracker::coveringFill(Rect pixels, double scale,
+                                                         std::size_t fromOrder) const {
   const Rect area(pixels.origin.x / scale, pixels.origin.y / scale, pixels.size.width / scale,
                   pixels.size.height / scale);
   const Record* last = nullptr;
   for (std::size_t i = 0; i < count_;) {
     const Record& record = *records_[i];
-    if (!overlap(area, record.subtree)) {
+    if (record.orderEnd <= fromOrder || !overlap(area, record.subtree)) {
       i = record.end;
       continue;
     }
-    if (record.coverColor && (!last || record.order > last->order) &&
+    if (record.coverColor && record.order >= fromOrder && (!last || record.order > last->order) &&
         (contains(pixelsInside(record.cover[0], scale), pixels) ||
          contains(pixelsInside(record.cover[1], scale), pixels))) {
       last = &record;
@@ -794,7 +798,6 @@ const DamageTracker::Record* DamageTracker::coveringFill(Rect pixels, double sca
 RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
   const Rect area(pixels.origin.x / scale, pixels.origin.y / scale, pixels.size.width / scale,
                   pixels.size.height / scale);
-  const Record* fill = coveringFill(pixels, scale);
   // Over the last frame: nothing drawn there then may have changed since,
   // and everything drawn there from the first change on must be new.
   bool overLastFrame = std::none_of(staleDrawing_.begin(), staleDrawing_.end(),
@@ -827,9 +830,11 @@ RepaintStart DamageTracker::repaintStart(Rect pixels, double scale) const {
     if (!changedNow(record) && record.order >= first && overlap(area, record.own)) overLastFrame = false;
     ++i;
   }
-  if (overLastFrame && (!fill || !start || first > fill->order)) {
-    return {RepaintStart::Base::lastFrame, start ? start->node.get() : nullptr, {}, start ? first : 0};
-  }
+  if (overLastFrame && !start) return {RepaintStart::Base::lastFrame, nullptr, {}, 0};
+  // Over the last frame, only a fill drawn from the first change on starts
+  // later.
+  const Record* fill = coveringFill(pixels, scale, overLastFrame ? first : 0);
+  if (overLastFrame && !fill) return {RepaintStart::Base::lastFrame, start->node.get(), {}, first};
   if (fill) return {RepaintStart::Base::color, fill->node.get(), *fill->coverColor, fill->order};
   return {};
 }

@@ -80,8 +80,14 @@ class DamageTracker {
   double shadowReach() const { return shadowReach_; }
   // The most any glyph of the frame may span, in screen points.
   double glyphReach() const { return glyphReach_; }
-  // `area` with the whole of every text or symbol that draws into it.
-  Rect withGlyphsReaching(Rect area) const;
+  // `area` with the whole of every text or symbol that draws into it, of
+  // those drawn from drawing order `fromOrder` on (a repaint's start: what
+  // comes before is not drawn).
+  Rect withGlyphsReaching(Rect area, std::size_t fromOrder = 0) const;
+  // Where the selected nodes from the start on draw themselves, in screen
+  // points (null: none). The pictures composed around them are not in it,
+  // as the renderer paints those only where the repaint reads.
+  Rect selectedDrawing() const { return selectedDrawing_; }
   // Whether `node` or anything inside it draws into the selected area.
   bool needsDrawing(const Node& node) const { return std::binary_search(touching_.begin(), touching_.end(), &node); }
 
@@ -166,9 +172,10 @@ class DamageTracker {
   // Where `node`, a text drawn as `old` records it before, draws other
   // pixels now: its changed glyphs; none when not known closer than its ink.
   std::optional<Rect> changedGlyphs(const Record& old, const Node& node, const Walk& walk);
-  // Whether an opaque fill of this frame covers every pixel of `pixels`:
-  // the last one drawn that does.
-  const Record* coveringFill(Rect pixels, double scale) const;
+  // Whether an opaque fill of this frame drawn from drawing order
+  // `fromOrder` on covers every pixel of `pixels`: the last one drawn that
+  // does.
+  const Record* coveringFill(Rect pixels, double scale, std::size_t fromOrder) const;
 
   // Held apart, so that a subtree taken over moves by its pointers. A frame
   // writes its records over the last frame's, in walk order, and takes a
@@ -192,6 +199,7 @@ class DamageTracker {
   // Where the last frame's nodes drew that draw differently now, or left.
   std::vector<Rect> staleDrawing_;
   std::vector<const Node*> touching_;  // sorted
+  Rect selectedDrawing_ = Rect::null();
   double shadowReach_ = 0;
   double glyphReach_ = 0;
   Renderer* glyphSource_ = nullptr;

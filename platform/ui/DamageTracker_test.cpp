@@ -162,6 +162,8 @@ TEST(DamageTracker, AreasTakeInTheGlyphsReachingIntoThem) {
   EXPECT_GT(grown.maxX(), 40) << "the whole word";
   EXPECT_GT(grown.maxY(), 40);
   EXPECT_EQ(tracker.withGlyphsReaching(Rect(150, 55, 2, 2)), Rect(150, 55, 2, 2)) << "no glyph there";
+  // The stack draws first, the word second: from the spacer on, nothing.
+  EXPECT_EQ(tracker.withGlyphsReaching(corner, 2), corner) << "drawn before the repaint's start";
   EXPECT_GE(tracker.glyphReach(), 40);
 }
 

@@ -59,6 +59,43 @@ void copyRows(cairo_surface_t* from, int fromTop, cairo_surface_t* to, int toTop
   }
 }
 
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  return bounding(a, b);
+}
+
+// The pixels `rect` (screen points) touches, and one more around for the
+// edges' antialiasing.
+PixelRect outwardPixels(Rect rect, double scale) {
+  if (rect.isEmpty()) return {};
+  const int x0 = wholePixel(std::floor(rect.minX() * scale)) - 1;
+  const int y0 = wholePixel(std::floor(rect.minY() * scale)) - 1;
+  const int x1 = wholePixel(std::ceil(rect.maxX() * scale)) + 1;
+  const int y1 = wholePixel(std::ceil(rect.maxY() * scale)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The parts of `outer` outside `inner`: rows above and below, then the
+// sides.
+std::vector<PixelRect> aroundRect(const PixelRect& outer, const PixelRect& inner) {
+  const PixelRect middle = outer.intersection(inner);
+  if (middle.isEmpty()) return outer.isEmpty() ? std::vector<PixelRect>{} : std::vector<PixelRect>{outer};
+  std::vector<PixelRect> parts{
+      {outer.x, outer.y, outer.width, middle.y - outer.y},
+      {outer.x, middle.y + middle.height, outer.width, outer.y + outer.height - middle.y - middle.height},
+      {outer.x, middle.y, middle.x - outer.x, middle.height},
+      {middle.x + middle.width, middle.y, outer.x + outer.width - middle.x - middle.width, middle.height}};
+  std::erase_if(parts, [](const PixelRect& part) { return part.isEmpty(); });
+  return parts;
+}
+
+long area(const std::vector<PixelRect>& rects) {
+  long sum = 0;
+  for (const auto& rect : rects) sum += static_cast<long>(rect.width) * rect.height;
+  return sum;
+}
+
 bool inTree(const Node& node, const Node& root) {
   const Node* top = &node;
   while (top->parent()) top = top->parent();
@@ -141,9 +178,10 @@ void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>
   const int width = cairo_image_surface_get_width(surface_);
   const int height = cairo_image_surface_get_height(surface_);
   // Cairo draws a glyph that a surface's edge cuts a little differently from
-  // a whole one: the glyphs that reach into the rectangle are held whole.
+  // a whole one: the glyphs drawn (from the start on) that reach into the
+  // rectangle are held whole.
   const Rect glyphs = tracker_.withGlyphsReaching(
-      Rect(rect.x / scale_, rect.y / scale_, rect.width / scale_, rect.height / scale_));
+      Rect(rect.x / scale_, rect.y / scale_, rect.width / scale_, rect.height / scale_), start.order);
   const int y0 = std::max(0, std::min(rect.y, wholePixel(std::floor(glyphs.minY() * scale_))) - margin);
   const int y1 = std::max(rect.y + rect.height, wholePixel(std::ceil(glyphs.maxY() * scale_))) + margin;
   const PixelRect held{0, y0, width, std::min(height, y1) - y0};
@@ -152,6 +190,24 @@ void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>
   const int x0 = std::max(0, rect.x - margin);
   const int x1 = std::min(width, rect.x + rect.width + margin);
   const PixelRect needed{x0, held.y, x1 - x0, held.height};
+  // Only what draws into the rectangle and its margin is drawn.
+  const int readTop = std::max(0, rect.y - margin);
+  const int readBottom = std::min(height, rect.y + rect.height + margin);
+  renderer.setNeededPixels(Renderer::PixelBox{x0, readTop, x1 - x0, readBottom - readTop});
+  tracker_.selectNodesDrawingInto(
+      Rect(needed.x / scale_, needed.y / scale_, needed.width / scale_, needed.height / scale_), start);
+  // Over the last frame, drawn on the frame's own rows when little around
+  // the rectangle is drawn: those pixels are kept aside and put back.
+  if (start.base == RepaintStart::Base::lastFrame &&
+      !(host.isKeyboardVisible() && inTree(*start.node, *application_->root()))) {
+    const PixelRect drawn =
+        unite(outwardPixels(tracker_.selectedDrawing(), scale_), {x0, readTop, x1 - x0, readBottom - readTop})
+            .intersection(held);
+    const std::vector<PixelRect> around = aroundRect(drawn, rect);
+    if (area(around) < static_cast<long>(rect.width) * rect.height) {
+      return repaintInPlace(host, trees, renderer, rect, margin, start, held, around);
+    }
+  }
   // The rows are drawn on a surface kept between repaints, at least as tall
   // as they are and never past the screen's bottom: only the rectangle is
   // painted white first, as every other pixel of it is left unread.
@@ -180,12 +236,7 @@ void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>
     cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
     cairo_fill(cr);
   }
-  // Only the rectangle is copied out, with what reaches into it from its
-  // margin (shadows).
-  const int readTop = std::max(0, rect.y - margin);
-  const int readBottom = std::min(height, rect.y + rect.height + margin);
-  renderer.setNeededPixels(Renderer::PixelBox{x0, readTop, x1 - x0, readBottom - readTop});
-  drawScreenPixels(host, *application_->root(), trees, renderer, &tracker_, scale_, needed, cr, start);
+  drawScreenPixels(host, *application_->root(), trees, renderer, nullptr, scale_, needed, cr, start);
   const bool reached = renderer.drawsNow();
   renderer.setFirstDrawn(nullptr);
   cairo_destroy(cr);
@@ -195,6 +246,45 @@ void HostFrame::repaint(const SimulatedHost& host, const std::vector<PlacedTree>
   cairo_surface_flush(part);
   copyRows(part, top, surface_, 0, rect);
   cairo_surface_mark_dirty_rectangle(surface_, rect.x, rect.y, rect.width, rect.height);
+}
+
+void HostFrame::repaintInPlace(const SimulatedHost& host, const std::vector<PlacedTree>& trees,
+                               Renderer& renderer, const PixelRect& rect, int margin,
+                               const RepaintStart& start, const PixelRect& held,
+                               const std::vector<PixelRect>& around) {
+  unsigned char* frame = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  const auto row = [&](int x, int y) { return frame + static_cast<std::ptrdiff_t>(y) * stride + 4 * x; };
+  kept_.resize(static_cast<std::size_t>(area(around)));
+  std::uint32_t* into = kept_.data();
+  for (const auto& part : around) {
+    for (int y = part.y; y < part.y + part.height; y += 1, into += part.width) {
+      std::memcpy(into, row(part.x, y), 4 * static_cast<std::size_t>(part.width));
+    }
+  }
+  // The same rows as the surface a repaint draws on apart, at the same
+  // offset: every pixel comes out as it would there.
+  cairo_surface_t* rows = cairo_image_surface_create_for_data(row(0, held.y), CAIRO_FORMAT_ARGB32, held.width,
+                                                              held.height, stride);
+  cairo_surface_mark_dirty(rows);
+  cairo_surface_set_device_offset(rows, 0, -held.y);
+  cairo_t* cr = cairo_create(rows);
+  drawScreenPixels(host, *application_->root(), trees, renderer, nullptr, scale_, held, cr, start);
+  const bool reached = renderer.drawsNow();
+  renderer.setFirstDrawn(nullptr);
+  cairo_destroy(cr);
+  cairo_surface_finish(rows);
+  cairo_surface_destroy(rows);
+  const std::uint32_t* from = kept_.data();
+  for (const auto& part : around) {
+    for (int y = part.y; y < part.y + part.height; y += 1, from += part.width) {
+      std::memcpy(row(part.x, y), from, 4 * static_cast<std::size_t>(part.width));
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(surface_, held.x, held.y, held.width, held.height);
+  // A first node the drawing never came to leaves the rectangle to be drawn
+  // from the start (nothing was drawn).
+  if (!reached) repaint(host, trees, renderer, rect, margin, RepaintStart{});
 }
 
 void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>& views) {
@@ -252,7 +342,8 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
     cairo_t* cr = cairo_create(surface_);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    drawScreenPixels(host, *application_->root(), trees, renderer, nullptr, scale_, {0, 0, width, height}, cr);
+    drawScreenPixels(host, *application_->root(), trees, renderer, nullptr, scale_, {0, 0, width, height},
+                     cr);
     cairo_destroy(cr);
   } else {
     // Pictures are kept for the small repaints; a whole one would fill the
@@ -262,8 +353,8 @@ void HostFrame::draw(const SimulatedHost& host, const std::vector<ShownViewHost>
     renderer.setGradientCache(&gradients_);
     renderer.setTextLayoutCache(&layouts_);
     const int margin = pixelMargin(tracker_.shadowReach(), scale_);
-    const std::vector<PixelRect> keyboard = host.isKeyboardVisible() ? pixelRects({host.keyboardFrame()})
-                                                                      : std::vector<PixelRect>{};
+    const std::vector<PixelRect> keyboard =
+        host.isKeyboardVisible() ? pixelRects({host.keyboardFrame()}) : std::vector<PixelRect>{};
     for (const auto& rect : repainted_) {
       RepaintStart start = tracker_.repaintStart(Rect(rect.x, rect.y, rect.width, rect.height), scale_);
       // The keyboard's backdrop is drawn after the application, and is no

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,7 +18,8 @@ namespace platform::ui {
 
 // The simulated host's screen as a window shows it: one frame kept between
 // draws, repainted only where the drawing changed since the last draw
-// (each place drawn apart and copied in), or whole when the change cannot be placed (another
+// (each place drawn apart and copied in, or over the last frame on the
+// frame itself), or whole when the change cannot be placed (another
 // screen size or scale, the keyboard shown or hidden or moved, dark mode,
 // another tree) or covers most of it. Either way the pixels are those of
 // drawHost.
@@ -62,6 +64,11 @@ class HostFrame {
   // around it are drawn too, for what reaches into it from there.
   void repaint(const SimulatedHost& host, const std::vector<PlacedTree>& trees, Renderer& renderer,
                const PixelRect& rect, int margin, const RepaintStart& start);
+  // `repaint` drawn on the frame's rows `held` themselves; the pixels
+  // `around` the rectangle that it draws on are put back after.
+  void repaintInPlace(const SimulatedHost& host, const std::vector<PlacedTree>& trees, Renderer& renderer,
+                      const PixelRect& rect, int margin, const RepaintStart& start, const PixelRect& held,
+                      const std::vector<PixelRect>& around);
   std::vector<PixelRect> pixelRects(const std::vector<Rect>& damage) const;
   // Texts are shaped for the tracker as they are drawn: at the scale, into
   // the layouts the drawing takes.
@@ -71,6 +78,8 @@ class HostFrame {
   cairo_surface_t* surface_ = nullptr;
   // Full rows of the screen a repaint draws on before copying its rectangle.
   cairo_surface_t* scratch_ = nullptr;
+  // Frame pixels an in-place repaint puts back.
+  std::vector<std::uint32_t> kept_;
   std::unique_ptr<ViewHost> application_;
   HostApplicationLook applicationLook_;
   DamageTracker tracker_;

@@ -236,7 +236,7 @@ void Node::setNeedsEvaluation() {
   const bool wasDirty = dirty_;
   dirty_ = true;
   if (auto tree = tree_.lock()) {
-    if (!wasDirty) tree->noteDirty(weak_from_this().lock());
+    if (!wasDirty) tree->noteDirty(weak_from_this());
     tree->scheduleUpdate();
   }
 }

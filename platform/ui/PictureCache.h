@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,21 @@ class PictureCache {
     int unknownGlyphs = 0;
     // Names of the system symbols it has no character for.
     std::vector<std::string> unknownSymbols;
+    // Its pixels that are not clear, row by row from the top: a run of
+    // opaque ones, or of others, each in one row. Runs of row `y` are
+    // runs[rowStarts[y]] up to runs[rowStarts[y + 1]]; none for a
+    // picture whose runs were not found (findRuns).
+    struct Run {
+      int x = 0;
+      int length = 0;
+      bool opaque = false;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> rowStarts;
   };
+
+  // Finds the runs of `picture` (its surface flushed, of ARGB32 pixels).
+  static void findRuns(Picture& picture);
 
   // Pictures larger than this many pixels are not kept.
   static constexpr int maximumPixels = 512 * 512;

@@ -419,11 +419,12 @@ void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Laye
     pictureRenderer.setTextLayoutCache(layouts_);
     (pictureRenderer.*layers)(node, level);
     cairo_destroy(cr);
-    drawn = PictureCache::Picture{surface, whole.x, whole.y, pictureRenderer.unknownGlyphs(),
-                                   pictureRenderer.unknownSymbols()};
+    drawn = PictureCache::Picture{
+        surface, whole.x, whole.y, pictureRenderer.unknownGlyphs(), pictureRenderer.unknownSymbols(), {}, {}};
     if (key) {
       // Kept painted again and again: only the part of it that is not clear.
       cropToInk(*drawn);
+      PictureCache::findRuns(*drawn);
       picture = cache_->store(std::move(*key), *drawn);
       drawn.reset();
     } else {
@@ -438,6 +439,7 @@ void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Laye
     if (drawn) cairo_surface_destroy(drawn->surface);
     return;
   }
+  if (!drawn && alpha == 1 && paintByRuns(*picture, inked)) return;
   cairo_save(cr_);
   clipToPixels(inked);
   cairo_identity_matrix(cr_);
@@ -445,6 +447,149 @@ void Renderer::drawComposed(const Node& node, std::size_t level, Rect area, Laye
   cairo_paint_with_alpha(cr_, alpha);
   cairo_restore(cr_);
   if (drawn) cairo_surface_destroy(drawn->surface);
+}
+
+namespace {
+// A pixel of `source` over `target`, premultiplied, each channel as Cairo
+// works it out, to the bit: target times the source's transparency over
+// 255, rounded, plus source, at most 255. Two channels at a time, each in
+// 16 bits of a 64-bit word.
+std::uint32_t over(std::uint32_t source, std::uint32_t target) {
+  constexpr std::uint64_t low = 0x00ff00ff00ff00ffULL;
+  const auto spread = [](std::uint32_t pixel) {
+    return (pixel & 0x00ff00ffULL) | (static_cast<std::uint64_t>(pixel & 0xff00ff00U) << 24);
+  };
+  const std::uint64_t transparency = 0xff - (source >> 24);
+  std::uint64_t x = spread(target) * transparency + 0x0080008000800080ULL;
+  x = ((x + ((x >> 8) & low)) >> 8) & low;
+  x += spread(source);
+  x |= 0x0100010001000100ULL - ((x >> 8) & 0x0001000100010001ULL);
+  x &= low;
+  return static_cast<std::uint32_t>(x | (x >> 24));
+}
+
+// Two pixels at once, each channel as over() works it out.
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+void overTwo(const std::uint32_t* source, std::uint32_t* target) {
+  Bytes8 sourceBytes, targetBytes;
+  std::memcpy(&sourceBytes, source, sizeof sourceBytes);
+  std::memcpy(&targetBytes, target, sizeof targetBytes);
+  const Lanes8 s = __builtin_convertvector(sourceBytes, Lanes8);
+  const Lanes8 d = __builtin_convertvector(targetBytes, Lanes8);
+  // Alpha is each pixel's fourth byte.
+  const Lanes8 transparency = 0xff - __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+  Lanes8 x = d * transparency + 0x80;
+  x = ((x + (x >> 8)) >> 8) + s;
+  x = x > 0xff ? Lanes8{} + 0xff : x;
+  const Bytes8 result = __builtin_convertvector(x, Bytes8);
+  std::memcpy(target, &result, sizeof result);
+}
+
+// Four pixels at once, the same way.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+
+void overFour(const std::uint32_t* source, std::uint32_t* target) {
+  Bytes16 sourceBytes, targetBytes;
+  std::memcpy(&sourceBytes, source, sizeof sourceBytes);
+  std::memcpy(&targetBytes, target, sizeof targetBytes);
+  const Lanes16 s = __builtin_convertvector(sourceBytes, Lanes16);
+  const Lanes16 d = __builtin_convertvector(targetBytes, Lanes16);
+  const Lanes16 transparency =
+      0xff - __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+  Lanes16 x = d * transparency + 0x80;
+  x = ((x + (x >> 8)) >> 8) + s;
+  x = x > 0xff ? Lanes16{} + 0xff : x;
+  const Bytes16 result = __builtin_convertvector(x, Bytes16);
+  std::memcpy(target, &result, sizeof result);
+}
+}  // namespace
+
+bool Renderer::paintByRuns(const PictureCache::Picture& picture, const PixelBox& box) {
+  if (picture.rowStarts.empty()) return false;
+  // Written straight into the target's pixels: the target itself, not a
+  // group pushed on it, an image moved by whole pixels, and nothing of the
+  // box clipped away.
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (cairo_get_group_target(cr_) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32) {
+    return false;
+  }
+  double scaleX = 0, scaleY = 0, offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  if (scaleX != 1 || scaleY != 1 || offsetX != std::round(offsetX) || offsetY != std::round(offsetY)) {
+    return false;
+  }
+  const int left = box.x + static_cast<int>(offsetX), top = box.y + static_cast<int>(offsetY);
+  const PixelBox all{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+  if (all.intersection({left, top, box.width, box.height}).pixels() != box.pixels()) return false;
+  if (!clipHolds(box)) return false;
+  cairo_surface_flush(target);
+  unsigned char* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  const unsigned char* source = cairo_image_surface_get_data(picture.surface);
+  const int sourceStride = cairo_image_surface_get_stride(picture.surface);
+  // In the picture's pixels: the box's columns, and its first row.
+  const int x0 = box.x - picture.x, x1 = x0 + box.width, y0 = box.y - picture.y;
+  for (int row = 0; row < box.height; ++row) {
+    const int y = y0 + row;
+    const auto* from = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y) * sourceStride);
+    // Moved so that a column of the picture is its column on the target.
+    auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + row) * stride) + (left - x0);
+    for (std::uint32_t i = picture.rowStarts[y]; i < picture.rowStarts[y + 1]; ++i) {
+      const PictureCache::Picture::Run& run = picture.runs[i];
+      const int start = std::max(run.x, x0), stop = std::min(run.x + run.length, x1);
+      if (start >= stop) continue;
+      if (run.opaque) {
+        std::memcpy(to + start, from + start, 4 * static_cast<std::size_t>(stop - start));
+        continue;
+      }
+      int x = start;
+      for (; x + 4 <= stop; x += 4) overFour(from + x, to + x);
+      for (; x + 2 <= stop; x += 2) overTwo(from + x, to + x);
+      if (x < stop) to[x] = over(from[x], to[x]);
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(target, box.x, box.y, box.width, box.height);
+  return true;
+}
+
+bool Renderer::clipHolds(const PixelBox& box) {
+  // A clip of whole pixels is listed as its disjoint rectangles: it holds
+  // the box when their parts in it add up to all of it.
+  if (box.isEmpty()) return false;
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr_, &matrix);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr_);
+  cairo_set_matrix(cr_, &matrix);
+  if (clip->status == CAIRO_STATUS_SUCCESS) {
+    long long held = 0;
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = clip->rectangles[i];
+      const PixelBox part{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                          static_cast<int>(r.height)};
+      held += box.intersection(part).pixels();
+    }
+    cairo_rectangle_list_destroy(clip);
+    return held == box.pixels();
+  }
+  cairo_rectangle_list_destroy(clip);
+  // No clip, or one of other shapes than whole pixels (none Cairo can list):
+  // clipped to the box too, the clip is the box alone when it held all of it.
+  cairo_save(cr_);
+  clipToPixels(box);
+  cairo_identity_matrix(cr_);
+  clip = cairo_copy_clip_rectangle_list(cr_);
+  cairo_restore(cr_);
+  const bool holds = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1 &&
+                     clip->rectangles[0].x == box.x && clip->rectangles[0].y == box.y &&
+                     clip->rectangles[0].width == box.width && clip->rectangles[0].height == box.height;
+  cairo_rectangle_list_destroy(clip);
+  return holds;
 }
 
 cairo_pattern_t* Renderer::popGroup() {
@@ -551,7 +696,9 @@ void Renderer::fillAtItsOwnPlace(cairo_pattern_t* pattern, Rect frame, std::stri
     rectanglePath(cr, frame);
     cairo_fill(cr);
     cairo_destroy(cr);
-    if (kept) gradientCache_->store(std::move(key), PictureCache::Picture{surface, box.x, box.y, 0, {}});
+    if (kept) {
+      gradientCache_->store(std::move(key), PictureCache::Picture{surface, box.x, box.y, 0, {}, {}, {}});
+    }
   }
   // Its pixels are copied: those never read need not be.
   const PixelBox painted = needed_ ? box.intersection(*needed_) : box;

@@ -13,12 +13,12 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/GlyphLine.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/PictureCache.h"
 
 namespace platform::ui {
 
 class ViewHost;
 class DamageTracker;
-class PictureCache;
 class TextLayoutCache;
 
 // A font the renderer needs is not installed. Rendering refuses to go on
@@ -156,6 +156,12 @@ class Renderer {
   // over what is below with `alpha`.
   using Layers = void (Renderer::*)(const Node& node, std::size_t level);
   void drawComposed(const Node& node, std::size_t level, Rect area, Layers layers, double alpha = 1);
+  // Paints a kept `picture` over the target in `box` (device pixels) by its
+  // runs, straight into the target's pixels, as Cairo would; false, having
+  // done nothing, where it cannot (a group, a clip, another kind of target).
+  bool paintByRuns(const PictureCache::Picture& picture, const PixelBox& box);
+  // Whether the context's clip leaves all of `box` (device pixels) drawn.
+  bool clipHolds(const PixelBox& box);
   void drawFadedLayers(const Node& node, std::size_t level);
   void drawShadowLayers(const Node& node, std::size_t level);
   // The group drawn since the last push, to be drawn in device space.

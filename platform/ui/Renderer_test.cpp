@@ -130,11 +130,18 @@ TEST(Renderer, OnlyTheNeededPixelsOfBackgroundsGradientsAndPicturesArePainted) {
     PictureCache pictures, gradients;
     cairo_surface_t* whole = draw(std::nullopt, nullptr, nullptr);
     cairo_surface_t* part = draw(needed, &pictures, &gradients);
-    int differing = 0;
+    // Drawn again, the kept pictures are painted, not drawn.
+    cairo_surface_t* again = draw(needed, &pictures, &gradients);
+    int differing = 0, differingAgain = 0;
     for (int y = needed.y; y < needed.y + needed.height; ++y) {
-      for (int x = needed.x; x < needed.x + needed.width; ++x) differing += pixelOf(whole, x, y) != pixelOf(part, x, y);
+      for (int x = needed.x; x < needed.x + needed.width; ++x) {
+        differing += pixelOf(whole, x, y) != pixelOf(part, x, y);
+        differingAgain += pixelOf(whole, x, y) != pixelOf(again, x, y);
+      }
     }
     EXPECT_EQ(differing, 0) << "at " << scale;
+    EXPECT_EQ(differingAgain, 0) << "from kept pictures, at " << scale;
+    cairo_surface_destroy(again);
     auto at = [&](double x, double y) {
       return pixelOf(part, static_cast<int>(x * scale), static_cast<int>(y * scale));
     };

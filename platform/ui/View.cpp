@@ -370,7 +370,9 @@ View View::withModifier(Modifier modifier) && {
     definition->modifiers.reserve(std::max<std::size_t>(definition_->modifiers.size() + 1, 4));
     definition->modifiers.insert(definition->modifiers.end(), definition_->modifiers.begin(),
                                  definition_->modifiers.end());
+    definition->modifierKinds = definition_->modifierKinds;
   }
+  definition->modifierKinds |= ViewDefinition::modifierBit(modifier.value->index());
   // Views usually get several modifiers in a row.
   if (definition->modifiers.capacity() == 0) definition->modifiers.reserve(4);
   definition->modifiers.push_back(std::move(modifier));

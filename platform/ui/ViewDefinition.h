@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -159,6 +160,22 @@ struct ViewDefinition {
   ViewContent content;
   std::vector<View> children;
   BlockVector<Modifier> modifiers;  // innermost first
+  // Bit i stands for a modifier of ModifierValue's i-th alternative: asked
+  // at every evaluation whether a view has modifiers of a kind, without
+  // visiting each one.
+  std::uint64_t modifierKinds = 0;
+
+  template <class M>
+  bool hasModifier() const {
+    return (modifierKinds & modifierBit(modifierIndex<M>)) != 0;
+  }
+  // Whether a modifier draws a view of its own (layerContent()).
+  bool hasLayers() const {
+    return hasModifier<Background>() || hasModifier<Overlay>() || hasModifier<Mask>() ||
+           hasModifier<ContextMenu>();
+  }
+  static constexpr std::uint64_t modifierBit(std::size_t index) { return std::uint64_t{1} << index; }
 };
+static_assert(std::variant_size_v<ModifierValue> <= 64, "a modifier kind has a bit of modifierKinds");
 
 }  // namespace platform::ui

@@ -34,6 +34,7 @@ std::type_index typeKey(const View& view) {
 
 std::optional<ViewId> explicitIdOf(const View& view) {
   std::optional<ViewId> id;
+  if (!view.definition().hasModifier<ExplicitId>()) return id;
   for (const auto& modifier : view.definition().modifiers) {
     if (auto* explicitId = modifier.as<ExplicitId>()) id = explicitId->id;  // outermost wins
   }
@@ -112,7 +113,7 @@ std::vector<std::shared_ptr<Node>> ViewTree::cellGrids() {
   return grids;
 }
 
-void ViewTree::noteDirty(const std::shared_ptr<Node>& node) { dirtyNodes_.push_back(node); }
+void ViewTree::noteDirty(std::weak_ptr<Node> node) { dirtyNodes_.push_back(std::move(node)); }
 
 bool ViewTree::needsUpdate() const {
   if (rootChanged_) return true;
@@ -195,8 +196,7 @@ bool precedes(const Node* a, const Node* b) {
 
 template <class M>
 bool hasModifier(const View& view) {
-  const auto& modifiers = view.definition().modifiers;
-  return std::any_of(modifiers.begin(), modifiers.end(), [](const Modifier& m) { return m.as<M>() != nullptr; });
+  return view.definition().hasModifier<M>();
 }
 
 // Whether the node will be evaluated with an ancestor marked too.
@@ -288,10 +288,8 @@ void ViewTree::evaluate(Node& node, const View& view, const EnvironmentValues& i
 
   // Change hooks and animation records compare with the last evaluation
   // (most views have neither).
-  const auto& viewModifiers = view.definition().modifiers;
-  const bool watches = std::any_of(viewModifiers.begin(), viewModifiers.end(), [](const Modifier& m) {
-    return m.as<ChangeHook>() || m.as<AnimationRecord>();
-  });
+  const bool watches =
+      view.definition().hasModifier<ChangeHook>() || view.definition().hasModifier<AnimationRecord>();
   std::vector<WatchedValue> changeValues;
   std::vector<WatchedValue> animationValues;
   if (watches) {
@@ -315,8 +313,8 @@ void ViewTree::evaluate(Node& node, const View& view, const EnvironmentValues& i
       }
     }
   }
-  node.changeValues_ = std::move(changeValues);
-  node.animationValues_ = std::move(animationValues);
+  if (watches || !node.changeValues_.empty()) node.changeValues_ = std::move(changeValues);
+  if (watches || !node.animationValues_.empty()) node.animationValues_ = std::move(animationValues);
   node.lastTransaction_ = transaction;
 
   // An environment modifier reaches the content and the layers inside it:
@@ -324,10 +322,12 @@ void ViewTree::evaluate(Node& node, const View& view, const EnvironmentValues& i
   const auto& modifiers = view.definition().modifiers;
   EnvironmentValues environment = inherited;
   BlockVector<EnvironmentValues> layerEnvironments;
-  for (std::size_t i = modifiers.size(); i-- > 0;) {
+  const bool walksModifiers =
+      view.definition().hasLayers() || view.definition().hasModifier<EnvironmentWrite>();
+  for (std::size_t i = walksModifiers ? modifiers.size() : 0; i-- > 0;) {
     if (modifiers[i].layerContent()) {
-      if (layerEnvironments.empty()) layerEnvironments.resize(modifiers.size());
-      layerEnvironments[i] = environment;
+      if (layerEnvironments.empty()) layerEnvironments.reserve(4);
+      layerEnvironments.push_back(environment);  // the outermost layer's first
     }
     if (auto* write = modifiers[i].as<EnvironmentWrite>()) {
       if (write->apply) write->apply(environment);
@@ -344,7 +344,9 @@ void ViewTree::evaluate(Node& node, const View& view, const EnvironmentValues& i
       node.setNeedsLayout();
     }
   }
-  node.environment_ = std::move(environment);
+  // An environment equal to the last one is kept: the children then inherit
+  // the very values they had, compared at once.
+  if (!(environment == node.environment_)) node.environment_ = std::move(environment);
 
   // Request lists are kept for reuse: most nodes have a child or two.
   std::vector<ChildRequest> requests;
@@ -362,15 +364,26 @@ void ViewTree::childRequests(Node& node, const EnvironmentValues& contentEnviron
                              const BlockVector<EnvironmentValues>& layerEnvironments,
                              std::vector<ChildRequest>& requests) {
   requests.reserve(node.definition().children.size() + layerEnvironments.size() + 1);
-  auto add = [&](const View& child, NodeRole role, std::size_t slot,
-                 std::optional<ViewId> listId, const EnvironmentValues& environment) {
-    Node::Key key;
-    key.role = role;
-    key.slot = slot;
-    key.listId = std::move(listId);
-    key.type = typeKey(child);
-    key.explicitId = explicitIdOf(child);
-    requests.push_back({std::move(key), child, environment});
+  auto request = [&](const View& child, NodeRole role, std::size_t slot, std::optional<ViewId> listId,
+                     const EnvironmentValues& environment) -> ChildRequest& {
+    ChildRequest& request = requests.emplace_back();
+    request.key.role = role;
+    request.key.slot = slot;
+    request.key.listId = std::move(listId);
+    request.key.type = typeKey(child);
+    if (child.definition().hasModifier<ExplicitId>()) request.key.explicitId = explicitIdOf(child);
+    request.environment = &environment;
+    return request;
+  };
+  // A view of the parent's definition.
+  auto add = [&](const View& child, NodeRole role, std::size_t slot, std::optional<ViewId> listId,
+                 const EnvironmentValues& environment) {
+    request(child, role, slot, std::move(listId), environment).borrowed = &child;
+  };
+  // A view made here.
+  auto addMade = [&](View child, NodeRole role, std::size_t slot, std::optional<ViewId> listId,
+                     const EnvironmentValues& environment) {
+    request(child, role, slot, std::move(listId), environment).made = std::move(child);
   };
   const ViewDefinition& definition = node.definition();
   const auto& children = definition.children;
@@ -379,7 +392,7 @@ void ViewTree::childRequests(Node& node, const EnvironmentValues& contentEnviron
     BodyContext context(node);
     View body = composite->body->evaluate(context);
     context.finish();
-    add(body, NodeRole::content, 0, std::nullopt, contentEnvironment);
+    addMade(std::move(body), NodeRole::content, 0, std::nullopt, contentEnvironment);
   } else if (std::holds_alternative<ButtonContent>(definition.content)) {
     auto style = contentEnvironment.get(buttonStyleKey);
     if (!style) style = ButtonStyle::automatic();
@@ -387,12 +400,12 @@ void ViewTree::childRequests(Node& node, const EnvironmentValues& contentEnviron
     View label = children.empty() ? View() : children[0];
     View body = style->makeBody(ButtonStyleConfiguration{label, node.pressed_}, context);
     context.finish();
-    add(body, NodeRole::content, 0, std::nullopt, contentEnvironment);
+    addMade(std::move(body), NodeRole::content, 0, std::nullopt, contentEnvironment);
   } else if (auto* reader = std::get_if<GeometryReaderContent>(&definition.content)) {
     node.geometrySize_ = node.frameAt(0).size;
     GeometryProxy proxy(node.weak_from_this(), node.geometrySize_);
-    add(reader->content ? reader->content(proxy) : View(), NodeRole::content, 0, std::nullopt,
-        contentEnvironment);
+    addMade(reader->content ? reader->content(proxy) : View(), NodeRole::content, 0, std::nullopt,
+            contentEnvironment);
   } else if (auto* conditional = std::get_if<ConditionalContent>(&definition.content)) {
     std::size_t branch = conditional->condition ? 0 : 1;
     if (branch < children.size()) {
@@ -414,7 +427,7 @@ void ViewTree::childRequests(Node& node, const EnvironmentValues& contentEnviron
       made.end = std::min(cells.count, grid->items.size());
     }
     for (std::size_t index = made.first; index < made.end; ++index) {
-      add(cells.cell(index), NodeRole::content, 0, cells.id(index), contentEnvironment);
+      addMade(cells.cell(index), NodeRole::content, 0, cells.id(index), contentEnvironment);
     }
   } else if (auto* forEach = std::get_if<ForEachContent>(&definition.content)) {
     for (std::size_t i = 0; i < children.size() && i < forEach->ids.size(); ++i) {
@@ -438,9 +451,12 @@ void ViewTree::childRequests(Node& node, const EnvironmentValues& contentEnviron
     }
   }
 
+  if (!definition.hasLayers()) return;
+  // The layers' environments stand from the outermost layer in.
+  std::size_t layerEnvironment = layerEnvironments.size();
   for (std::size_t i = 0; i < definition.modifiers.size(); ++i) {
     if (const View* layer = definition.modifiers[i].layerContent()) {
-      add(*layer, layerRole(definition.modifiers[i]), i, std::nullopt, layerEnvironments[i]);
+      add(*layer, layerRole(definition.modifiers[i]), i, std::nullopt, layerEnvironments[--layerEnvironment]);
     }
   }
 }
@@ -454,14 +470,14 @@ void ViewTree::reconcile(Node& parent, const std::vector<ChildRequest>& requests
   if (!samePlaces) match(parent, requests, round);
   // Evaluating a child changes only what is below it, never this list.
   for (std::size_t i = 0; i < requests.size(); ++i) {
-    const std::shared_ptr<Node> child = parent.children_[i];
+    Node* child = parent.children_[i].get();
     if (keepsSubtree(*child, requests[i])) {
       // Kept in an environment that differs only where nothing inside reads
       // it: compared with this one from now on.
-      child->inherited_ = requests[i].environment;
+      child->inherited_ = *requests[i].environment;
       continue;
     }
-    evaluate(*child, requests[i].view, requests[i].environment, transaction, round);
+    evaluate(*child, requests[i].view(), *requests[i].environment, transaction, round);
   }
 }
 
@@ -575,9 +591,9 @@ bool ViewTree::keepsSubtree(Node& child, const ChildRequest& request) {
   if (child.evaluationCount_ == 0 || child.dirty_) return false;
   const auto* composite = child.content<CompositeContent>();
   if (!composite || !composite->body || !composite->body->isComparable()) return false;
-  if (!(child.view_ == request.view)) return false;
-  if (child.inherited_ == request.environment) return true;
-  return readAlike(environmentReads(child), child.inherited_, request.environment);
+  if (!(child.view_ == request.view())) return false;
+  if (child.inherited_ == *request.environment) return true;
+  return readAlike(environmentReads(child), child.inherited_, *request.environment);
 }
 
 // Pairs each request with the old child of its key, making nodes for the

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Node.h"
@@ -35,7 +36,7 @@ class ViewTree : public std::enable_shared_from_this<ViewTree> {
   void update();
   bool needsUpdate() const;
   // Remembers a node marked for evaluation, for the next update.
-  void noteDirty(const std::shared_ptr<Node>& node);
+  void noteDirty(std::weak_ptr<Node> node);
 
   std::shared_ptr<Node> root() const { return root_; }
   // Called after every update that evaluated something, e.g. to lay out and
@@ -62,10 +63,17 @@ class ViewTree : public std::enable_shared_from_this<ViewTree> {
   };
   static void release(Node& node);
 
+  // The parent's own views (its children, its layers) and environments
+  // (its own, its layers') stay as they are until its children are
+  // evaluated: a request points to them instead of copying them. Only a
+  // view made for the request, such as a body, is held by it.
   struct ChildRequest {
     Node::Key key;
-    View view;
-    EnvironmentValues environment;
+    const View* borrowed = nullptr;
+    std::optional<View> made;
+    const EnvironmentValues* environment = nullptr;
+
+    const View& view() const { return borrowed ? *borrowed : *made; }
   };
 
   // Evaluation and hook rounds until nothing is dirty or the limit is hit;
