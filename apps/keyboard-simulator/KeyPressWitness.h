@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "apps/keyboard-simulator/RecordedKeys.h"
 
 namespace keyboard_simulator {
 
@@ -24,6 +27,11 @@ namespace keyboard_simulator {
 // steps of the view toolkit of up to 25 ms): it would read such a press once
 // the key is bound to the next character or to nothing. The witness does
 // nothing else, and reads as promptly as any idle client.
+//
+// Where the server keeps a record of what it takes in (its RECORD
+// extension), the witness reads that too, on a third connection: each
+// rebinding of a key and each press in the server's own order, so a press
+// of a spare key has the binding it had however late anyone reads it.
 class KeyPressWitness {
  public:
   // A press as both connections tell it apart: its key, the server's time
@@ -51,9 +59,18 @@ class KeyPressWitness {
   KeyPressWitness(const KeyPressWitness&) = delete;
   KeyPressWitness& operator=(const KeyPressWitness&) = delete;
 
-  // The keysym `press` had as the witness looked it up; absent where it did
-  // not see it (yet). The presses it saw before that one are forgotten.
-  std::optional<unsigned long> keysymOf(const Press& press);
+  // The keysym `press` had: as the server's record tells it, where a client
+  // rebound its key since the witness started (the record comes a moment
+  // after the press: it is waited for, briefly, unless `sent` by a client,
+  // which the server does not record); else as the witness looked it up.
+  // Absent where it did not see it (yet). The presses seen before that one
+  // are forgotten.
+  std::optional<unsigned long> keysymOf(const Press& press, bool sent = false);
+
+  // What the server recorded, of a category of its record (a client's
+  // request, an event it took in, ...), as its record's reader hands it
+  // over on the witness's thread.
+  void recorded(int category, bool swapped, const std::uint8_t* data, std::size_t length);
 
   // Whether `display` (an Xlib Display) is a witness's connection: when the
   // server goes away, the window's own connection tells it.
@@ -64,12 +81,20 @@ class KeyPressWitness {
     Press press;
     unsigned long keysym = 0;
   };
+  struct Recorded {
+    Press press;
+    std::optional<unsigned long> keysym;
+  };
 
   KeyPressWitness(void* display, int stopReading, int stopWriting);
+  // Asks the server for its record of rebindings and presses, on a
+  // connection of its own to `displayName`; returns whether it keeps one.
+  bool startRecording(const std::string& displayName);
+  void stopRecording();
+
   // The thread: reads the server's events until stopped or the connection
   // is lost.
   void watch();
-  void seen(const Seen& seen);
 
   void* display_;
   // Written to as the witness stops, which wakes the thread.
@@ -80,6 +105,15 @@ class KeyPressWitness {
   std::mutex mutex_;
   std::deque<Seen> seen_;
   std::thread thread_;
+  // The server's record: its connection and context, the keys' bindings it
+  // told, and the presses it told and no one asked for yet, oldest first.
+  void* recordDisplay_ = nullptr;
+  unsigned long recordContext_ = 0;
+  RecordedKeys recordedKeys_;
+  PressCounter recordedPresses_;
+  std::atomic<bool> recording_ = false;
+  std::deque<Recorded> recorded_;
+  std::condition_variable recordedChanged_;
 };
 
 }  // namespace keyboard_simulator

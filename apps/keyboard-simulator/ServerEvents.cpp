@@ -151,7 +151,7 @@ std::string characterOf(KeySym keysym) {
 void typeWitnessedCharacter(const XKeyEvent& key) {
   if (!witness) return;
   const auto then =
-      witness->keysymOf(witnessedPresses.next(key.keycode, static_cast<std::uint32_t>(key.time)));
+      witness->keysymOf(witnessedPresses.next(key.keycode, static_cast<std::uint32_t>(key.time)), key.send_event);
   auto lookUp = xlibFunction<&XLookupString>("XLookupString");
   if (!then || !lookUp) return;
   const std::string character = characterOf(*then);

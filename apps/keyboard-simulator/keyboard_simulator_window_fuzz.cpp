@@ -2,7 +2,8 @@
 // (whatever an input method sends, valid UTF-8 or not, in pieces put
 // together into characters as they come), the named keys, shift and Caps
 // Lock, the mouse and the window's own keys, in any order and at any pace;
-// and the X server's key events the window reads, of any keycode and time.
+// and the X server's key events the window reads, of any keycode and time,
+// and what its record tells of its keys, of any bytes.
 // Input: a byte an input, then what it needs. Nothing may throw out of the
 // session, the field's text stays UTF-8, the characters put together are
 // every byte sent and no other (a letter or digit taken back is in the character it
@@ -11,11 +12,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apps/keyboard-simulator/CharacterComposer.h"
+#include "apps/keyboard-simulator/RecordedKeys.h"
 #include "apps/keyboard-simulator/ServerKeys.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "platform/foundation/ProcessState.h"
@@ -56,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::resetProcessState();
   SimulatorSession session({}, 1);
   keyboard_simulator::ServerKeys serverKeys;
+  keyboard_simulator::RecordedKeys recordedKeys;
   keyboard_simulator::CharacterComposer composer;
   platform::Date now;
   std::string sent, composed, last;
@@ -80,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            (in.byte() / 255.0 * 1.2 - 0.1) * session.pixelHeight()};
   };
   for (int inputs = 0; !in.done() && inputs < 64; ++inputs) {
-    switch (in.byte() % 12) {
+    switch (in.byte() % 13) {
       case 0: {
         const std::string text(in.bytes(in.byte() % 8 + 1));
         sent += text;
@@ -131,6 +135,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         if (in.byte() == 0) serverKeys.lost();
+        break;
+      }
+      case 11: {
+        // What the X server recorded: a client's request in either byte
+        // order, or an event it took in.
+        const std::uint8_t kind = in.byte();
+        const std::string_view bytes = in.bytes(in.byte());
+        const std::span<const std::uint8_t> recorded(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                     bytes.size());
+        if (kind & 1) {
+          recordedKeys.request(recorded, (kind & 2) != 0);
+        } else if (const auto press = recordedKeys.event(recorded); press && press->keycode > 255) {
+          __builtin_trap();
+        }
         break;
       }
       default: session.frame(); break;
