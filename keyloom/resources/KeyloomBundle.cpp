@@ -22,6 +22,22 @@ struct KeyloomBundleState {
   std::optional<KeyloomBundleCandidates> candidates;
 };
 
+// The script of the locale: its script subtag, else the one the C library
+// writes as a modifier ("sr_RS@latin", "sr@latin"); absent for neither.
+std::optional<std::string> scriptOf(const platform::Locale& locale) {
+  if (auto script = locale.scriptCode()) return script;
+  const std::string& identifier = locale.identifier();
+  const std::size_t at = identifier.find('@');
+  if (at == std::string::npos) return std::nullopt;
+  std::string modifier = identifier.substr(at + 1);
+  for (char& c : modifier) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (modifier == "latin") return "Latn";
+  if (modifier == "cyrillic") return "Cyrl";
+  return std::nullopt;
+}
+
 KeyloomBundleState& state() {
   static KeyloomBundleState* made = [] {
     auto* fresh = new KeyloomBundleState;
@@ -107,7 +123,7 @@ std::optional<fs::path> bundlePath(const platform::Bundle& bundle, const platfor
   if (language.empty()) return std::nullopt;
   // However the identifier is written: the script decides the letters its
   // words are written in, so it goes before the region.
-  if (const auto script = locale.scriptCode()) {
+  if (const auto script = scriptOf(locale)) {
     if (auto folder = bundle.pathForResource(language + "-" + *script, "lproj")) return folder;
   }
   if (const auto region = locale.regionCode()) {

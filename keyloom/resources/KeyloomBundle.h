@@ -57,7 +57,8 @@ const platform::Bundle& keyloomBundle();
 
 // The language folder of `bundle` for `locale`: the "<identifier>.lproj"
 // folder as written, else that of its language and script
-// ("<language>-<Script>.lproj", as sr-Latn), else that of its language and
+// ("<language>-<Script>.lproj", as sr-Latn; the script is also read from the
+// C library's modifiers "@latin" and "@cyrillic"), else that of its language and
 // region ("<language>_<REGION>.lproj", as de_CH), else the
 // "<language code>.lproj" one. The parts are read with "_" or "-" between
 // them. An identifier or part that could leave the bundle ("/", "..", NUL)

@@ -131,8 +131,9 @@ TEST_F(KeyloomBundleDeathTest, AMissingBundleStopsTheProgramWithItsMessage) {
   EXPECT_DEATH(keyloomBundle(), "Can't find custom bundle\\. See Bundle\\+Keyloom");
 }
 
-// The identifier's own folder, else its language and script's, else its
-// language and region's, else its language's; "_" or "-" between the parts.
+// The identifier's own folder, else its language and script's (the script
+// also as the C library's modifier), else its language and region's, else
+// its language's; "_" or "-" between the parts.
 TEST_F(KeyloomBundleTest, LanguageFolderIsTheIdentifiersElseItsScriptsElseItsRegionsElseTheLanguages) {
   const platform::Bundle bundle(makeBundle({"de", "de_CH", "fr", "fr_CA", "sr", "sr-Latn", "pt", "pt_PT"}));
   const std::pair<const char*, const char*> cases[] = {
@@ -143,7 +144,9 @@ TEST_F(KeyloomBundleTest, LanguageFolderIsTheIdentifiersElseItsScriptsElseItsReg
       {"sr-Latn-RS", "sr-Latn"}, {"sr_Latn_RS", "sr-Latn"}, {"sr_Latn_BA", "sr-Latn"},
       {"sr_Latn_ME", "sr-Latn"}, {"sr_latn_rs", "sr-Latn"}, {"pt-PT", "pt_PT"},
       {"pt_BR", "pt"},           {"sv_SE", nullptr},        {"", nullptr},
-      {"Latn", nullptr},
+      {"Latn", nullptr},         {"sr_RS@latin", "sr-Latn"}, {"sr@latin", "sr-Latn"},
+      {"sr_RS@Latin", "sr-Latn"}, {"sr_ME@latin", "sr-Latn"}, {"sr_RS@cyrillic", "sr"},
+      {"de_CH@latin", "de_CH"},  {"sr_RS@euro", "sr"},       {"@latin", nullptr},
   };
   for (const auto& [identifier, folder] : cases) {
     EXPECT_EQ(bundlePath(bundle, platform::Locale(identifier)),

@@ -116,11 +116,11 @@ TEST(KeyboardActionCaptions, TheNewlinePictureReplacesOnlyAnArrowCaption) {
   EXPECT_EQ(standardButtonTextImageReplacement(KeyboardAction::backspace(), *context), std::nullopt);
 }
 
-TEST(KeyboardActionCaptions, ALocaleWithoutLanguageHasNoLocaleCaptionAndRightToLeftArrows) {
+TEST(KeyboardActionCaptions, ALocaleWithoutLanguageHasNoLocaleCaptionAndLeftArrows) {
   const platform::Locale unknown("");
   EXPECT_EQ(standardButtonText(KeyboardAction::nextLocale(), unknown), std::nullopt);
   EXPECT_EQ(standardButtonText(KeyboardAction::space(), unknown), "");
-  EXPECT_EQ(standardButtonImage(KeyboardAction::backspace(), unknown), symbol("delete.right"));
+  EXPECT_EQ(standardButtonImage(KeyboardAction::backspace(), unknown), symbol("delete.left"));
   EXPECT_EQ(standardButtonText(KeyboardAction::nextLocale(), platform::Locale("de_CH")), "DE");
 }
 

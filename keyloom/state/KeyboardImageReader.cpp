@@ -1,15 +1,12 @@
 #include "keyloom/state/KeyboardImageReader.h"
 
+#include "keyloom/state/LocaleDirectionAnalyzer.h"
+
 namespace keyloom {
 
 namespace {
 KeyboardImage symbol(const char* name) { return KeyboardImage::systemSymbol(name); }
 }  // namespace
-
-bool isLeftToRight(const platform::Locale& locale) {
-  const std::string language = locale.languageCode().value_or("");
-  return platform::Locale::characterDirection(language) == platform::LanguageDirection::leftToRight;
-}
 
 KeyboardImage KeyboardImageReader::keyboard() { return symbol("keyboard"); }
 KeyboardImage KeyboardImageReader::keyboardBackspace() { return symbol("delete.left"); }
@@ -38,11 +35,11 @@ KeyboardImage KeyboardImageReader::keyboardUndo() { return symbol("arrow.uturn.l
 KeyboardImage KeyboardImageReader::keyboardZeroWidthSpace() { return symbol("circle.dotted"); }
 
 KeyboardImage KeyboardImageReader::keyboardBackspace(const platform::Locale& locale) {
-  return isLeftToRight(locale) ? keyboardBackspace() : keyboardBackspaceRtl();
+  return isRightToLeft(locale) ? keyboardBackspaceRtl() : keyboardBackspace();
 }
 
 KeyboardImage KeyboardImageReader::keyboardNewline(const platform::Locale& locale) {
-  return isLeftToRight(locale) ? keyboardNewline() : keyboardNewlineRtl();
+  return isRightToLeft(locale) ? keyboardNewlineRtl() : keyboardNewline();
 }
 
 }  // namespace keyloom

@@ -33,14 +33,12 @@ struct KeyboardImageReader {
   static KeyboardImage keyboardUndo();
   static KeyboardImage keyboardZeroWidthSpace();
 
-  // The arrows point against the writing direction of the locale's language.
-  // Only a language known to be written left to right gets the left-to-right
-  // picture; right to left, vertical and unknown (no language code) get the other.
+  // The arrows point against the writing direction of the locale's language:
+  // right only for a language known to be written right to left; left for
+  // every other locale, those of an unknown direction ("xx", "C", no language
+  // code) included (isRightToLeft).
   static KeyboardImage keyboardBackspace(const platform::Locale& locale);
   static KeyboardImage keyboardNewline(const platform::Locale& locale);
 };
-
-// Whether the locale's language is known to be written left to right.
-bool isLeftToRight(const platform::Locale& locale);
 
 }  // namespace keyloom

@@ -2,29 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include "keyloom/state/LocaleDirectionAnalyzer.h"
+
 namespace keyloom {
 namespace {
 
 using Reader = KeyboardImageReader;
 
-TEST(KeyboardImageReader, ArrowsFollowTheWritingDirection) {
+// Right only where the language is known to be written right to left; a
+// locale of unknown direction points left, as its casing is left to right.
+TEST(KeyboardImageReader, ArrowsPointRightOnlyForARightToLeftLanguage) {
   struct Row {
     const char* locale;
-    const char* backspace;
-    const char* newline;
+    bool rightToLeft;
   };
   const Row rows[] = {
-      {"en", "delete.left", "arrow.turn.down.left"},
-      {"de_CH", "delete.left", "arrow.turn.down.left"},
-      {"ar", "delete.right", "arrow.turn.down.right"},
-      {"he", "delete.right", "arrow.turn.down.right"},
-      // No language code: the direction is unknown, which is not left to right.
-      {"", "delete.right", "arrow.turn.down.right"},
+      {"en", false},    {"de_CH", false}, {"chr", false}, {"ar", true},  {"he", true},
+      {"he_IL", true},  {"fa", true},     {"ckb_PC", true},
+      // Unknown directions: no language code, languages no one knows, POSIX's "C".
+      {"", false},      {"xx", false},    {"C", false},   {"C.UTF-8", false}, {"POSIX", false},
   };
   for (const auto& row : rows) {
+    SCOPED_TRACE(row.locale);
     const platform::Locale locale(row.locale);
-    EXPECT_EQ(Reader::keyboardBackspace(locale), KeyboardImage::systemSymbol(row.backspace)) << row.locale;
-    EXPECT_EQ(Reader::keyboardNewline(locale), KeyboardImage::systemSymbol(row.newline)) << row.locale;
+    EXPECT_EQ(isRightToLeft(locale), row.rightToLeft);
+    EXPECT_NE(isLeftToRight(locale), isRightToLeft(locale));
+    EXPECT_EQ(Reader::keyboardBackspace(locale),
+              KeyboardImage::systemSymbol(row.rightToLeft ? "delete.right" : "delete.left"));
+    EXPECT_EQ(Reader::keyboardNewline(locale),
+              KeyboardImage::systemSymbol(row.rightToLeft ? "arrow.turn.down.right" : "arrow.turn.down.left"));
   }
 }
 

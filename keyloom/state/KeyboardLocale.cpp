@@ -59,11 +59,9 @@ platform::LanguageDirection characterDirection(KeyboardLocale locale) {
   return characterDirection(keyloom::locale(locale));
 }
 
-bool isLeftToRight(KeyboardLocale locale) {
-  return characterDirection(locale) == platform::LanguageDirection::leftToRight;
-}
+bool isLeftToRight(KeyboardLocale locale) { return isLeftToRight(keyloom::locale(locale)); }
 
-bool isRightToLeft(KeyboardLocale locale) { return !isLeftToRight(locale); }
+bool isRightToLeft(KeyboardLocale locale) { return isRightToLeft(keyloom::locale(locale)); }
 
 bool prefersAlternateQuotationReplacement(KeyboardLocale locale) {
   return prefersAlternateQuotationReplacement(keyloom::locale(locale));

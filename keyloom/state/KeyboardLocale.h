@@ -110,8 +110,9 @@ std::string localizedName(KeyboardLocale locale);
 // The locale's name as `in` writes it; empty when the platform has none.
 std::string localizedName(KeyboardLocale locale, const platform::Locale& in);
 
-// Writing direction of the locale's language. A language the platform has no
-// direction for is neither left-to-right nor right-to-left.
+// Writing direction of the locale's language. The two predicates follow the
+// rule of LocaleDirectionAnalyzer.h: only a language known to be written
+// right to left is right to left.
 platform::LanguageDirection characterDirection(KeyboardLocale locale);
 bool isLeftToRight(KeyboardLocale locale);
 bool isRightToLeft(KeyboardLocale locale);

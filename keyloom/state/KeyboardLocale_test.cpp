@@ -202,8 +202,9 @@ TEST(LocaleNameTest, SortingPlatformLocales) {
   EXPECT_EQ(sortedIn(locales, Locale("en")), (std::vector{Locale("en"), Locale("de"), Locale("sv")}));
 }
 
-TEST(LocaleDirectionTest, LocaleWithoutLanguageHasNoDirection) {
-  EXPECT_FALSE(isLeftToRight(Locale("")));
+TEST(LocaleDirectionTest, LocaleWithoutLanguageHasNoDirectionAndCountsAsLeftToRight) {
+  EXPECT_EQ(characterDirection(Locale("")), platform::LanguageDirection::unknown);
+  EXPECT_TRUE(isLeftToRight(Locale("")));
   EXPECT_FALSE(isRightToLeft(Locale("")));
   EXPECT_TRUE(isRightToLeft(Locale("ar")));
   EXPECT_TRUE(isTopToBottom(Locale("en")));

@@ -34,9 +34,9 @@ TEST(KeyboardReturnKeyType, OnlyNewLineHasAnImageThatFollowsTheWritingDirection)
   EXPECT_EQ(newLine.standardButtonImage(english), KeyboardImage::systemSymbol("arrow.turn.down.left"));
   EXPECT_EQ(newLine.standardButtonImage(platform::Locale("ar")),
             KeyboardImage::systemSymbol("arrow.turn.down.right"));
-  // No language code: the direction is unknown, which is not left to right.
+  // No language code: the direction is unknown, which counts as left to right.
   EXPECT_EQ(newLine.standardButtonImage(platform::Locale("")),
-            KeyboardImage::systemSymbol("arrow.turn.down.right"));
+            KeyboardImage::systemSymbol("arrow.turn.down.left"));
 }
 
 TEST(KeyboardReturnKeyType, PlatformReturnKeyTypes) {

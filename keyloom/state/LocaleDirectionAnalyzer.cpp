@@ -12,8 +12,7 @@ LanguageDirection lineDirection(const platform::Locale& locale) {
   return platform::Locale::lineDirection(locale.languageCode().value_or(""));
 }
 
-// isLeftToRight(const Locale&) is defined beside the key images, which
-// needed it first; it follows the same rule as the functions here.
+bool isLeftToRight(const platform::Locale& locale) { return !isRightToLeft(locale); }
 
 bool isRightToLeft(const platform::Locale& locale) {
   return characterDirection(locale) == LanguageDirection::rightToLeft;

@@ -472,6 +472,7 @@ TEST_F(SystemKeyboardEndToEnd, APlatformLocaleWithAScriptShowsTheWordsOfItsScrip
   const std::pair<const char*, const char*> cases[] = {
       {"sr_Latn", "razmak"},    {"sr-Latn-RS", "razmak"}, {"sr_Latn_RS", "razmak"},
       {"sr_Latn_BA", "razmak"}, {"sr_Latn_ME", "razmak"}, {"sr_RS", "размак"},
+      {"sr_RS@latin", "razmak"}, {"sr@latin", "razmak"},
   };
   for (const auto& [identifier, space] : cases) {
     SCOPED_TRACE(identifier);
