@@ -95,6 +95,7 @@ void StandardKeyboardActionHandler::handleDrag(const KeyboardAction& action, pla
 
 void StandardKeyboardActionHandler::handle(KeyboardGesture gesture, const KeyboardAction& action, bool replaced) {
   if (!replaced && tryHandleReplacementAction(gesture, action)) return;
+  keyboardBehavior_->registerKeyGesture(gesture, action);
   triggerFeedback(gesture, action);
   tryUpdateSpaceDragState(gesture, action);
   const KeyboardActionClosure closure = this->action(gesture, action);

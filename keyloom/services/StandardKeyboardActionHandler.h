@@ -84,6 +84,8 @@ class StandardKeyboardActionHandler : public KeyboardActionHandler {
 
   // ---- The pipeline and its steps
   // `replaced`: the action is itself a replacement, which is never replaced.
+  // The behaviour hears of every gesture taken (registerKeyGesture), whether
+  // or not the action has a closure for it.
   virtual void handle(KeyboardGesture gesture, const KeyboardAction& action, bool replaced);
   // The action's standard closure for the gesture; empty when it has none.
   virtual KeyboardActionClosure action(KeyboardGesture gesture, const KeyboardAction& action);

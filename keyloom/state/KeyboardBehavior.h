@@ -27,6 +27,10 @@ class KeyboardBehavior {
   // Whether the controller should show the context's preferred keyboard type
   // after the host's text changed.
   virtual bool shouldSwitchToPreferredKeyboardTypeAfterTextDidChange() = 0;
+  // Told of every key gesture the action handler takes, before it runs the
+  // key's action and asks the rules above, so a rule can tell what came
+  // between two taps. Nothing by default.
+  virtual void registerKeyGesture(KeyboardGesture, const KeyboardAction&) {}
 };
 
 }  // namespace keyloom

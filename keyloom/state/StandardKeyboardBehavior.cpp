@@ -67,6 +67,10 @@ bool StandardKeyboardBehavior::shouldSwitchToCapsLock(KeyboardGesture, const Key
   return isDoubleTap;
 }
 
+void StandardKeyboardBehavior::registerKeyGesture(KeyboardGesture, const KeyboardAction& action) {
+  if (!action.isShiftAction()) lastShiftCheck_ = Date::distantPast();
+}
+
 bool StandardKeyboardBehavior::shouldSwitchToPreferredKeyboardType(KeyboardGesture gesture,
                                                                    const KeyboardAction& action) {
   if (action.isShiftAction()) return true;

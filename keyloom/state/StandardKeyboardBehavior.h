@@ -35,7 +35,8 @@ class StandardKeyboardBehavior : public KeyboardBehavior {
   const std::shared_ptr<RepeatGestureTimer>& repeatGestureTimer() const { return repeatGestureTimer_; }
 
   // When shift last counted as a tap (moved a second back after a double
-  // tap, so a third quick tap is not another one).
+  // tap, so a third quick tap is not another one; the distant past once
+  // another key was used since).
   platform::Date lastShiftCheck() const { return lastShiftCheck_; }
   void setLastShiftCheck(platform::Date date) { lastShiftCheck_ = date; }
   // When space was last released.
@@ -49,10 +50,14 @@ class StandardKeyboardBehavior : public KeyboardBehavior {
   // endSentenceThreshold of the previous released space.
   bool shouldEndSentence(KeyboardGesture gesture, const KeyboardAction& action) override;
   // Every shift on a letter keyboard counts as a tap; two within
-  // doubleTapThreshold lock capitals.
+  // doubleTapThreshold, with no other key between, lock capitals.
   bool shouldSwitchToCapsLock(KeyboardGesture gesture, const KeyboardAction& action) override;
   bool shouldSwitchToPreferredKeyboardType(KeyboardGesture gesture, const KeyboardAction& action) override;
   bool shouldSwitchToPreferredKeyboardTypeAfterTextDidChange() override;
+  // Any gesture on a key other than shift (a letter, backspace, space, a
+  // switch of keyboard) makes the next shift a single tap: "McDonald" and
+  // "OK", typed quickly with shift before each capital, lock nothing.
+  void registerKeyGesture(KeyboardGesture gesture, const KeyboardAction& action) override;
 
  private:
   // Reads the current type before the preferred one: reading the preferred

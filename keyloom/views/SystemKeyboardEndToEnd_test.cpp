@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "keyloom/autocomplete/DisabledAutocompleteProvider.h"
 #include "keyloom/controller/KeyboardHostingController.h"
@@ -21,6 +22,7 @@
 #include "keyloom/views/InputCallout.h"
 #include "keyloom/views/SystemKeyboard.h"
 #include "platform/foundation/MainQueue.h"
+#include "platform/foundation/Text.h"
 #include "platform/input/SimulatedHost.h"
 #include "platform/ui/MenuPresentation.h"
 #include "platform/ui/UI.h"
@@ -464,6 +466,52 @@ TEST_F(SystemKeyboardEndToEnd, ALocaleChangeKeepsLockedCapitalsAndTheCasingOfThe
   context->setLocale(platform::Locale("de"));
   settle();
   EXPECT_EQ(context->keyboardType.get(), KeyboardType::numeric());
+}
+
+// Shift locks capitals only on two taps with no other key between, however
+// quickly a letter, backspace or space comes between two shifts.
+TEST_F(SystemKeyboardEndToEnd, ShiftLocksCapitalsOnlyOnTwoTapsWithNothingBetween) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> keys;  // "shift", "backspace", "space" or a letter
+    double gap;                     // seconds from one touch down to the next
+    const char* typed;
+    KeyboardCase casing;  // at the end
+  };
+  const Row rows[] = {
+      {"two shifts", {"shift", "shift", "d", "o"}, 0.3, "DO", KeyboardCase::capsLocked},
+      {"two shifts too far apart", {"shift", "shift", "d"}, 0.55, "d", KeyboardCase::lowercased},
+      {"a name", {"shift", "m", "c", "shift", "d", "o"}, 0.12, "McDo", KeyboardCase::lowercased},
+      {"a word in capitals", {"shift", "o", "shift", "k"}, 0.12, "OK", KeyboardCase::lowercased},
+      {"backspace between", {"shift", "backspace", "shift", "d"}, 0.12, "d", KeyboardCase::lowercased},
+      {"space between", {"shift", "space", "shift", "d"}, 0.12, " D", KeyboardCase::lowercased},
+      {"a third shift after a lock", {"shift", "shift", "shift", "d"}, 0.12, "d", KeyboardCase::lowercased},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    present(false);
+    host->advanceTime(1);
+    for (const std::string& name : row.keys) {
+      const auto* letters = controller->keyboardContext()->keyboardType->get<keyboard_type::Alphabetic>();
+      ASSERT_TRUE(letters);
+      const KeyboardCase casing = letters->casing;
+      const KeyboardAction action = name == "shift"       ? KeyboardAction::shift(casing)
+                                    : name == "backspace" ? KeyboardAction::backspace()
+                                    : name == "space"     ? KeyboardAction::space()
+                                                          : KeyboardAction::character(
+                                                                casing == KeyboardCase::lowercased
+                                                                    ? name
+                                                                    : platform::text::uppercased(name));
+      const Point point = center(action);
+      auto touch = view().touches().down(point);
+      host->advanceTime(0.05);
+      view().touches().up(touch);
+      host->advanceTime(row.gap - 0.05);
+      settle();
+    }
+    EXPECT_EQ(text(), row.typed);
+    EXPECT_EQ(controller->keyboardContext()->keyboardType.get(), KeyboardType::alphabetic(row.casing));
+  }
 }
 
 // A keyboard hosted in a platform locale of a script (Serbian in Latin, however
