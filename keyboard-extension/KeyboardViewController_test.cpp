@@ -182,6 +182,58 @@ TEST_F(ProductKeyboard, ReinstallsItsViewAtEveryAppearance) {
   EXPECT_NE(bar(), nullptr);
 }
 
+// The letters show the casing the host's field asks for from the first
+// frame and after the keyboard is shown again, on a phone and a pad, with the
+// host never editing the text.
+TEST_F(ProductKeyboard, TheFirstFrameShowsTheCasingTheFieldAsksFor) {
+  using platform::AutocapitalizationType;
+  // The caption of the Q key as laid out; "" when there is none.
+  const auto qCaption = [this] {
+    for (const char* letter : {"q", "Q"}) {
+      auto node = key(KeyboardAction::character(letter));
+      if (!node || node->frame.width() <= 0) continue;
+      for (const auto& text : node->findAll(NodeKind::text)) {
+        if (text->text() == letter) return std::string(letter);
+      }
+    }
+    return std::string();
+  };
+  struct Field {
+    std::optional<AutocapitalizationType> autocapitalization;
+    const char* text;
+    const char* caption;
+  };
+  const Field fields[] = {
+      {AutocapitalizationType::sentences, "", "Q"}, {AutocapitalizationType::sentences, "Hi", "q"},
+      {AutocapitalizationType::words, "Hi ", "Q"},  {AutocapitalizationType::allCharacters, "hi", "Q"},
+      {AutocapitalizationType::none, "", "q"},      {std::nullopt, "", "q"},
+  };
+  for (const bool pad : {false, true}) {
+    for (const Field& field : fields) {
+      SCOPED_TRACE(testing::Message() << (pad ? "pad, " : "phone, ")
+                                      << (field.autocapitalization ? name(*field.autocapitalization) : "no trait")
+                                      << ", \"" << field.text << "\"");
+      platform::SimulatedHostConfiguration configuration;
+      if (pad) {
+        configuration.idiom = platform::UserInterfaceIdiom::pad;
+        configuration.screenSize = {820, 1180};
+      }
+      configuration.text = field.text;
+      configuration.fieldTraits.autocapitalizationType = field.autocapitalization;
+      host = SimulatedHost::make(configuration);
+      controller = std::dynamic_pointer_cast<KeyboardViewController>(
+          host->startExtension(std::string(keyboardExtensionIdentifier)));
+      ASSERT_NE(controller, nullptr);
+      EXPECT_EQ(qCaption(), field.caption) << "the first frame";
+      settle();
+      EXPECT_EQ(qCaption(), field.caption) << "settled";
+      showAgain();
+      EXPECT_EQ(qCaption(), field.caption) << "shown again";
+      host->releaseKeyboard();
+    }
+  }
+}
+
 TEST_F(ProductKeyboard, AnEmptyStoreShowsThemeZeroWithWhiteNames) {
   start();
   EXPECT_EQ(KeyboardSelection::themeIndex(), 0);

@@ -93,6 +93,7 @@ void KeyboardInputViewController::viewDidLoad() {
 
 void KeyboardInputViewController::viewWillAppear(bool animated) {
   InputViewController::viewWillAppear(animated);
+  showFieldCasing();
   viewWillSetupKeyboard();
   viewWillSyncWithContext();
 }
@@ -438,6 +439,15 @@ void KeyboardInputViewController::showPreferredKeyboardType() {
   if (keyboardBehavior()->shouldSwitchToPreferredKeyboardTypeAfterTextDidChange()) {
     setKeyboardType(keyboardContext()->preferredKeyboardType());
   }
+}
+
+void KeyboardInputViewController::showFieldCasing() {
+  if (!isContextSyncEnabled()) return;
+  // The sync that follows runs on a later turn, after the first frame.
+  auto proxy = textDocumentProxy();
+  auto context = keyboardContext();
+  if (proxy && context->textDocumentProxy.get() != proxy) context->textDocumentProxy = std::move(proxy);
+  showPreferredCasing();
 }
 
 void KeyboardInputViewController::showPreferredCasing() {

@@ -70,7 +70,10 @@ class KeyboardInputViewController : public KeyboardServicesController {
   // cursor, as after a text change), and registers this controller as the
   // next-keyboard controller and the URL opener's controller.
   void viewDidLoad() override;
-  // viewWillSetupKeyboard(), then viewWillSyncWithContext().
+  // Shows the casing the field's traits ask for at the cursor, as a text
+  // change does (unless context sync is disabled), so the first frame of
+  // every appearance has it; then viewWillSetupKeyboard(), then
+  // viewWillSyncWithContext().
   void viewWillAppear(bool animated) override;
   // Then viewWillHandleDictationResult().
   void viewDidAppear(bool animated) override;
@@ -258,6 +261,9 @@ class KeyboardInputViewController : public KeyboardServicesController {
   void showPreferredKeyboardType();
   // The same, only while the letters show.
   void showPreferredCasing();
+  // The same for the field the keyboard now types into, whose proxy the
+  // keyboard context takes at once.
+  void showFieldCasing();
   void publishAutocompleteResult(std::uint64_t request, AutocompleteResult result);
   // Clears suggestions computed anywhere but at the cursor now.
   void takeDownSuggestionsFromElsewhere();

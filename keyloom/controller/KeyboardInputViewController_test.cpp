@@ -520,6 +520,71 @@ TEST_F(KeyboardInputViewControllerTest, TextDidChangeSyncsTextAndSwitchesToThePr
   EXPECT_EQ(controller->keyboardTextContext()->documentContextBeforeInput.get(), "Hi. ");
 }
 
+// The caption of the keyboard's Q key as laid out in the hosted view: "Q"
+// or "q"; "" when the keyboard shows no such key.
+std::string qCaption(KeyboardInputViewController& controller) {
+  auto hosting = controller.hostingController();
+  if (!hosting) return "";
+  for (const char* letter : {"q", "Q"}) {
+    auto key = hosting->viewHost().findAttached(KeyboardAction::character(letter));
+    if (!key || key->frame.width() <= 0) continue;
+    for (const auto& text : key->findAll(platform::ui::NodeKind::text)) {
+      if (text->text() == letter) return letter;
+    }
+  }
+  return "";
+}
+
+// A keyboard shows the casing its field asks for from its first frame, on a
+// phone and a pad, shown again and moved onto that field from another, with
+// the host never editing the text.
+TEST_F(KeyboardInputViewControllerTest, TheFirstFrameShowsTheCasingTheFieldAsksFor) {
+  using platform::AutocapitalizationType;
+  struct Field {
+    std::optional<AutocapitalizationType> autocapitalization;  // absent: not answered
+    const char* text;
+    const char* caption;
+  };
+  const Field fields[] = {
+      {AutocapitalizationType::sentences, "", "Q"},     {AutocapitalizationType::sentences, "Hi. ", "Q"},
+      {AutocapitalizationType::sentences, "Hi", "q"},   {AutocapitalizationType::words, "", "Q"},
+      {AutocapitalizationType::words, "Hi ", "Q"},      {AutocapitalizationType::words, "Hi", "q"},
+      {AutocapitalizationType::allCharacters, "hi", "Q"}, {AutocapitalizationType::none, "", "q"},
+      {std::nullopt, "", "q"},
+  };
+  for (const auto idiom : {platform::UserInterfaceIdiom::phone, platform::UserInterfaceIdiom::pad}) {
+    for (const Field& field : fields) {
+      SCOPED_TRACE(::testing::Message() << (idiom == platform::UserInterfaceIdiom::pad ? "pad" : "phone") << ", "
+                                        << (field.autocapitalization ? name(*field.autocapitalization) : "no trait")
+                                        << ", \"" << field.text << "\"");
+      SimulatedHostConfiguration configuration;
+      configuration.idiom = idiom;
+      if (idiom == platform::UserInterfaceIdiom::pad) configuration.screenSize = {820, 1180};
+      configuration.text = field.text;
+      configuration.fieldTraits.autocapitalizationType = field.autocapitalization;
+      host = SimulatedHost::make(configuration);
+      controller = std::static_pointer_cast<KeyboardInputViewController>(host->presentKeyboard(makeController));
+      EXPECT_EQ(qCaption(*controller), field.caption) << "the first frame";
+      host->runMainQueue();
+      host->layout();
+      EXPECT_EQ(qCaption(*controller), field.caption) << "settled";
+      host->hideKeyboard();
+      host->showKeyboard();
+      EXPECT_EQ(qCaption(*controller), field.caption) << "shown again";
+
+      // From a field that asks for the other casing to this one.
+      platform::TextInputTraits other;
+      other.autocapitalizationType = std::string(field.caption) == "Q" ? AutocapitalizationType::none
+                                                                       : AutocapitalizationType::allCharacters;
+      host->beginNewDocument("", other);
+      ASSERT_NE(qCaption(*controller), field.caption);
+      host->beginNewDocument(field.text, configuration.fieldTraits);
+      EXPECT_EQ(qCaption(*controller), field.caption) << "moved onto the field";
+      host->releaseKeyboard();
+    }
+  }
+}
+
 TEST_F(KeyboardInputViewControllerTest, AnInKeyboardFieldTakesTheTypingAndTheSyncs) {
   SimulatedHostConfiguration configuration;
   configuration.text = "host";
