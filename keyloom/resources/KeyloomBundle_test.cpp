@@ -144,9 +144,11 @@ TEST_F(KeyloomBundleTest, LanguageFolderIsTheIdentifiersElseItsScriptsElseItsReg
       {"sr-Latn-RS", "sr-Latn"}, {"sr_Latn_RS", "sr-Latn"}, {"sr_Latn_BA", "sr-Latn"},
       {"sr_Latn_ME", "sr-Latn"}, {"sr_latn_rs", "sr-Latn"}, {"pt-PT", "pt_PT"},
       {"pt_BR", "pt"},           {"sv_SE", nullptr},        {"", nullptr},
-      {"Latn", nullptr},         {"sr_RS@latin", "sr-Latn"}, {"sr@latin", "sr-Latn"},
-      {"sr_RS@Latin", "sr-Latn"}, {"sr_ME@latin", "sr-Latn"}, {"sr_RS@cyrillic", "sr"},
-      {"de_CH@latin", "de_CH"},  {"sr_RS@euro", "sr"},       {"@latin", nullptr},
+      {"Latn", nullptr},
+      // The C library's script modifiers.
+      {"sr_RS@latin", "sr-Latn"}, {"sr@latin", "sr-Latn"},   {"sr_RS@Latin", "sr-Latn"},
+      {"sr_ME@latin", "sr-Latn"}, {"sr_RS.UTF-8@latin", "sr-Latn"}, {"sr_RS@cyrillic", "sr"},
+      {"de_CH@latin", "de_CH"},   {"sr_RS@euro", "sr"},      {"@latin", nullptr},
   };
   for (const auto& [identifier, folder] : cases) {
     EXPECT_EQ(bundlePath(bundle, platform::Locale(identifier)),
