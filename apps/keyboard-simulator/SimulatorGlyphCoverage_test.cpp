@@ -5,6 +5,7 @@
 // every locale, the emoji keyboard and the host's field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -73,7 +74,10 @@ class DrawnStrings {
     }
   }
 
-  std::size_t size() const { return strings_.size(); }
+  bool contains(const std::string& text) const {
+    return std::any_of(strings_.begin(), strings_.end(),
+                       [&text](const auto& entry) { return entry.second.text == text; });
+  }
 
  private:
   struct Drawn {
@@ -193,15 +197,19 @@ TEST(SimulatorGlyphCoverageTest, EveryStringOfEveryLocaleIsDrawnWithTheProgramsF
       }
     }
   }
-  // Every emoji, in the font of the emoji keyboard's cells; the grid shows
-  // only the cells in view.
+  // Every emoji, in the system font the emoji keyboard's cells are drawn in:
+  // its grid holds only the cells in view.
   for (const keyloom::EmojiCategory category : keyloom::allCases<keyloom::EmojiCategory>()) {
     for (const keyloom::Emoji& emoji : keyloom::emojis(category)) {
       strings.add(emoji.char_(), Font::system(30),
                   "emoji category " + std::string(keyloom::rawValue(category)));
     }
   }
-  EXPECT_GT(strings.size(), 2500u) << "the walk saw the pages, menus and emojis";
+  for (const keyloom::KeyboardLocale locale : keyloom::allCases<keyloom::KeyboardLocale>()) {
+    const std::string name = keyloom::localizedName(locale);
+    if (name.empty()) continue;
+    EXPECT_TRUE(strings.contains(name)) << "the menu's entry " << name << " was seen";
+  }
   strings.expectAllCovered();
 }
 
