@@ -100,8 +100,12 @@ void addEveryPage(SimulatorSession& session, const std::string& keyboard, const 
   // The locale's name on the space bar, as the keyboard first appears.
   strings.addScreen(session, where + ", appearing");
   session.advance(5);
-  for (const char* casing : {"", "tap shift\n", "double-tap shift\n"}) {
+  // As shown, then the other casing, then caps lock (a second apart, so the
+  // double tap is not taken with the tap before).
+  std::set<std::string> casings;
+  for (const char* casing : {"", "tap shift\n", "wait 1\ndouble-tap shift\n"}) {
     run(session, casing);
+    casings.insert(simulator.report(false).keyboard);
     const std::string page = where + ", letters after '" + casing + "'";
     strings.addScreen(session, page);
     // Each letter's input callout while pressed, then its alternatives once
@@ -134,6 +138,7 @@ void addEveryPage(SimulatorSession& session, const std::string& keyboard, const 
       simulator.cancelTouch();
     }
   }
+  EXPECT_EQ(casings.size(), 3u) << where << " showed the letters in each casing";
   for (const char* keys : {"tap 123\n", "tap #+=\n", "tap ABC\n"}) {
     run(session, keys);
     strings.addScreen(session, where + ", after '" + keys + "'");
