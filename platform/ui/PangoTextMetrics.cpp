@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/foundation/ProcessState.h"
+#include "platform/ui/FontFace.h"
 #include "platform/ui/FontSize.h"
 
 namespace platform::ui {
@@ -30,18 +31,8 @@ PangoWeight pangoWeight(FontWeight weight) {
 
 PangoFontDescription* makeFontDescription(const Font& font, double pointSize) {
   PangoFontDescription* description = pango_font_description_new();
-  std::string family;
-  if (font.name()) {
-    family = *font.name() + ",DejaVu Sans";
-  } else {
-    switch (font.design()) {
-      case FontDesign::serif: family = "DejaVu Serif"; break;
-      case FontDesign::monospaced: family = "DejaVu Sans Mono"; break;
-      default: family = "DejaVu Sans"; break;
-    }
-  }
-  pango_font_description_set_family(description, family.c_str());
-  pango_font_description_set_weight(description, pangoWeight(font.effectiveWeight()));
+  pango_font_description_set_family(description, fontFamilyList(font).c_str());
+  pango_font_description_set_weight(description, pangoWeight(drawnWeight(font.effectiveWeight())));
   pango_font_description_set_style(description, font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   pango_font_description_set_absolute_size(description, pointSize * PANGO_SCALE);
   return description;

@@ -14,9 +14,9 @@
 
 namespace platform::ui {
 
-// The face a Font is drawn with: DejaVu Sans (Serif, Sans Mono for those
-// designs), or a custom face with DejaVu Sans behind it; colour emoji come
-// from Noto Color Emoji. Sizes are absolute, in points: `pointSize` is one
+// The face a Font is drawn with: the families of fontFamilyList at the
+// weight drawnWeight gives (FontFace.h); colour emoji come from Noto
+// Color Emoji. Sizes are absolute, in points: `pointSize` is one
 // that drawnFontSize or measuredFontSize gave (FontSize.h), as Pango refuses
 // others or fails on them for good. The caller frees the description with
 // pango_font_description_free.

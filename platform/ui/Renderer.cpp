@@ -14,6 +14,7 @@
 #include "platform/ui/CairoPath.h"
 #include "platform/ui/DamageTracker.h"
 #include "platform/ui/DrawingKey.h"
+#include "platform/ui/FontFace.h"
 #include "platform/ui/FontSize.h"
 #include "platform/ui/PictureCache.h"
 #include "platform/ui/TextLayoutCache.h"
@@ -183,30 +184,66 @@ const std::map<std::string, SymbolCharacters>& symbolCharacters() {
   return table;
 }
 
+std::string faceName(const FontFace& face) {
+  return std::string(face.family) + " " + std::string(face.style);
+}
+
+// "fonts-dejavu-core, fonts-symbola": the packages that install `missing`
+// (each a family, or a family and style).
+std::string packagesOf(const std::vector<std::string>& missing) {
+  std::vector<std::string> packages;
+  for (const FontFace& face : fontFaces()) {
+    const std::string package(face.package);
+    const bool isMissing = std::find(missing.begin(), missing.end(), face.family) != missing.end() ||
+                           std::find(missing.begin(), missing.end(), faceName(face)) != missing.end();
+    if (isMissing && std::find(packages.begin(), packages.end(), package) == packages.end()) {
+      packages.push_back(package);
+    }
+  }
+  return joined(packages);
+}
+
+bool isInstalled(const FontFace& wanted, PangoFontFamily* const* installed, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (pango_font_family_get_name(installed[i]) != wanted.family) continue;
+    PangoFontFace** faces = nullptr;
+    int faceCount = 0;
+    pango_font_family_list_faces(installed[i], &faces, &faceCount);
+    bool found = false;
+    for (int j = 0; j < faceCount && !found; ++j) {
+      found = pango_font_face_get_face_name(faces[j]) == wanted.style;
+    }
+    g_free(faces);
+    if (found) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MissingFontError::MissingFontError(std::vector<std::string> families)
-    : Error("missing fonts: " + joined(families) +
-            " (install fonts-dejavu-core and fonts-noto-color-emoji)"),
+    : Error("missing fonts: " + joined(families) + " (install " + packagesOf(families) + ")"),
       families_(std::move(families)) {}
 
 void requireRenderFonts() {
   static const std::vector<std::string> missing = [] {
     std::vector<std::string> result;
-    PangoFontFamily** families = nullptr;
+    PangoFontFamily** installed = nullptr;
     int count = 0;
-    pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
-    for (const char* wanted : {"DejaVu Sans", "Noto Color Emoji"}) {
-      bool found = false;
-      for (int i = 0; i < count && !found; ++i) {
-        found = std::strcmp(pango_font_family_get_name(families[i]), wanted) == 0;
-      }
-      if (!found) result.emplace_back(wanted);
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &installed, &count);
+    for (const FontFace& wanted : fontFaces()) {
+      if (!isInstalled(wanted, installed, count)) result.push_back(faceName(wanted));
     }
-    g_free(families);
+    g_free(installed);
     return result;
   }();
   if (!missing.empty()) throw MissingFontError(missing);
+}
+
+std::optional<std::string> drawnSymbol(const std::string& systemName) {
+  const auto found = symbolCharacters().find(systemName);
+  if (found == symbolCharacters().end()) return std::nullopt;
+  return found->second.text;
 }
 
 std::string drawnText(const Node& node) { return drawnText(node.content<TextContent>()->text, node.environment()); }

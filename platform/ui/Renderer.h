@@ -32,8 +32,8 @@ class MissingFontError : public Error {
   std::vector<std::string> families_;
 };
 
-// Throws MissingFontError naming each of DejaVu Sans and Noto Color Emoji
-// that is not installed (Debian: fonts-dejavu-core, fonts-noto-color-emoji).
+// Throws MissingFontError naming each face of fontFaces() that is not
+// installed, and the packages that install them.
 void requireRenderFonts();
 
 // Cairo makes no picture wider or taller than this many pixels.
@@ -52,6 +52,10 @@ int picturePixels(double points, double scale);
 // What a text node shows: its text in the environment's letter case.
 std::string drawnText(const Node& node);
 std::string drawnText(std::string text, const EnvironmentValues& environment);
+
+// The characters a system image of that name is drawn as; absent for a name
+// the renderer has no symbol for.
+std::optional<std::string> drawnSymbol(const std::string& systemName);
 
 // Whether a node of `kind` draws something of its own (a text, a fill...):
 // the others draw only their children and layers.

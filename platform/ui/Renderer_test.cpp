@@ -262,6 +262,7 @@ TEST(Renderer, SymbolsWithoutACharacterAreReportedFromKeptPictures) {
 TEST(Renderer, MissingFontIsReported) {
   MissingFontError error({"Noto Color Emoji"});
   EXPECT_NE(std::string(error.what()).find("Noto Color Emoji"), std::string::npos);
+  EXPECT_NE(std::string(error.what()).find("install fonts-noto-color-emoji"), std::string::npos);
   EXPECT_NO_THROW(requireRenderFonts()) << "this machine has the fonts installed";
 }
 
