@@ -175,7 +175,7 @@ class ChangedPixels {
   std::vector<std::pair<platform::ui::PixelRect, platform::ui::RepaintStart>> rects_;
 };
 
-// The limit of letterTap: only the pixels its two frames change, drawn on
+// The limit of letterTap: only the pixels its two frames repaint, drawn on
 // blank surfaces. Argument: the scale.
 void letterTapChangedPixels(benchmark::State& state) {
   SimulatorSession session(SimulatorOptions{}, static_cast<double>(state.range(0)));

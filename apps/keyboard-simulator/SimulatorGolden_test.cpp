@@ -65,8 +65,8 @@ TEST(SimulatorGolden, AnEmojiHeldDownInItsCallout) {
 }
 
 // A rectangle of `width` by `height` points at (x, y) cut out of a screenshot
-// at `scale`, saved beside it with `suffix`: a picture of the whole screen
-// would hide a change of a few letters in its tolerance.
+// at `scale`, saved beside it with `suffix`: the golden keeps only the part
+// the test is about, so a change elsewhere on the screen does not fail it.
 std::filesystem::path cutOut(const std::filesystem::path& screenshot, int scale, int x, int y, int width,
                              int height, const std::string& suffix) {
   cairo_surface_t* screen = cairo_image_surface_create_from_png(screenshot.c_str());
