@@ -363,7 +363,8 @@ Lines may end in LF, CR LF or CR; a UTF-8 byte-order mark is skipped.
 
 Exit codes: 0 done, 2 bad options, bad script, or a key, character or step
 the keyboard cannot do (with the script's line number), 1 any other failure
-(the result could not be written, the window's display went away).
+(the result could not be written, --window without a display, the window's
+display went away).
 )";
 }
 
