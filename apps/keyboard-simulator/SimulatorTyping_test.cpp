@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/keyboard-simulator/Simulator.h"
 #include "apps/keyboard-simulator/SimulatorProgramRunner.h"
+#include "keyloom/controller/KeyboardHostingController.h"
 
 namespace keyboard_simulator {
 namespace {
@@ -209,17 +210,47 @@ TEST(SimulatorTypingTest, TypesALicencePreambleExactly) {
   EXPECT_EQ(nlohmann::json::parse(run.out)["text"], preamble);
 }
 
-TEST(SimulatorTypingTest, AWordWithoutEndTypesAsFastAsProse) {
-  // Each key used to look at the whole word typed so far.
-  const std::string word(kSanitized ? 3000 : 30000, 'a');
-  const auto start = std::chrono::steady_clock::now();
-  const ProgramRun run = runSimulator({"--json", "--type", word}, "");
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out)["text"], word);
-  if (!kSanitized) {
-    EXPECT_LT(elapsed, std::chrono::seconds(8));
+// What each key of `text` costs once the first keys are typed into an empty
+// field: the evaluations of the keyboard's views, the bytes of the field it
+// reads, and those of the word it looks up for suggestions.
+struct KeyCost {
+  double evaluations = 0;
+  double read = 0;
+  std::size_t lookedUp = 0;
+};
+
+std::size_t evaluations(Simulator& simulator) {
+  std::size_t count = 0;
+  for (const auto& node : simulator.controller()->hostingController()->viewHost().root()->findAll(
+           [](const platform::ui::Node&) { return true; })) {
+    count += node->evaluationCount();
   }
+  return count;
+}
+
+KeyCost costPerKey(const std::string& text, std::size_t first) {
+  Simulator simulator{SimulatorOptions{}};
+  simulator.type(text.substr(0, first));
+  const auto& proxy = *simulator.host()->hostProxy();
+  const std::size_t evaluated = evaluations(simulator), read = proxy.revealedBytes();
+  simulator.type(text.substr(first));
+  EXPECT_EQ(simulator.host()->textField().text(), text);
+  const auto keys = static_cast<double>(text.size() - first);
+  return {static_cast<double>(evaluations(simulator) - evaluated) / keys,
+          static_cast<double>(proxy.revealedBytes() - read) / keys,
+          simulator.controller()->autocompleteText().value_or("").size()};
+}
+
+TEST(SimulatorTypingTest, AWordWithoutEndCostsEachKeyWhatProseDoes) {
+  // Each key used to look up the whole word typed so far, and to rebuild the
+  // keyboard for the suggestions it cleared.
+  std::string prose;
+  while (prose.size() < 2400) prose += "the quick brown fox jumps over the lazy dog. ";
+  const KeyCost proseCost = costPerKey(prose, 2200);
+  const KeyCost wordCost = costPerKey(std::string(2400, 'a'), 2200);
+  EXPECT_LE(wordCost.evaluations, proseCost.evaluations);
+  EXPECT_LE(wordCost.read, proseCost.read);
+  EXPECT_LE(wordCost.lookedUp, keyloom::KeyboardInputViewController::longestAutocompleteWord);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,29 +23,42 @@
 namespace keyboard_simulator {
 namespace {
 
-// Seconds to type `text` after the field already holds `before`; the best of
-// three, so a busy machine disturbs it less.
-double secondsToType(const std::string& before, const std::string& text) {
-  double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    SimulatorOptions options;
-    options.text = before;
-    Simulator simulator(options);
-    const auto start = std::chrono::steady_clock::now();
-    simulator.type(text);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    EXPECT_EQ(simulator.host()->textField().text(), before + text);
-  }
-  return best;
+// What typing `text` costs after the field already holds `before`: the
+// bytes of the field the keyboard reads through its proxy, and those the
+// field segments into characters.
+struct TypingCost {
+  std::size_t read = 0;
+  std::size_t segmented = 0;
+};
+
+TypingCost costToType(const std::string& before, const std::string& text) {
+  SimulatorOptions options;
+  options.text = before;
+  Simulator simulator(options);
+  const auto& proxy = *simulator.host()->hostProxy();
+  const auto& field = simulator.host()->textField();
+  field.characterCount();  // segmented once, before the keys
+  const TypingCost start{proxy.revealedBytes(), field.segmentedBytes()};
+  simulator.type(text);
+  EXPECT_EQ(field.text(), before + text);
+  return {proxy.revealedBytes() - start.read, field.segmentedBytes() - start.segmented};
 }
 
 TEST(SimulatorTest, AKeyCostsTheSameInALongText) {
-  std::string longText;
-  while (longText.size() < 100'000) longText += "typing on and on. ";
+  // Both texts reach further than the proxy reveals, and end alike.
   const std::string typed = "more words here ";
-  const double shortTime = secondsToType("", typed);
-  const double longTime = secondsToType(longText, typed);
-  EXPECT_LT(longTime, 3 * shortTime) << shortTime << " s with no text, " << longTime << " s after 100 KB";
+  std::string text;
+  std::optional<TypingCost> shorter;
+  for (const std::size_t length : {5'000, 100'000}) {
+    while (text.size() < length) text += "typing on and on. ";
+    const TypingCost cost = costToType(text, typed);
+    if (!shorter) {
+      shorter = cost;
+      continue;
+    }
+    EXPECT_EQ(cost.read, shorter->read) << "bytes read after " << length << " bytes";
+    EXPECT_EQ(cost.segmented, shorter->segmented) << "bytes segmented after " << length << " bytes";
+  }
 }
 
 // How often each node of every key (the row item and all below it) was

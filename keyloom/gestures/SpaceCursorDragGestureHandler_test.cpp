@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -112,18 +111,21 @@ TEST(SpaceDragCursorSteps, OneStepMovesOverAWholeCharacterOfTheProxy) {
   }
 }
 
-TEST(SpaceDragCursorSteps, AStepCostsNoMoreInALongText) {
-  // A drag steps many times; each step looks only beside the cursor.
+TEST(SpaceDragCursorSteps, AStepReadsNoMoreOfALongText) {
+  // A drag steps many times; each step looks only beside the cursor, through
+  // a proxy that reveals a bounded stretch of the text around it.
   std::string half;
   while (half.size() < 512 * 1024) half += "Lorem ipsum dolor sit amet. ";
   const std::string thumbs = "\U0001F44D\U0001F3FD";
   auto proxy = platform::InMemoryTextDocumentProxy::make(half + "\U0001F600", thumbs + half);
-  const auto start = std::chrono::steady_clock::now();
+  const std::size_t revealed = proxy->revealedBytes();
   for (int step = 0; step < 100; ++step) {
     ASSERT_EQ(spaceDragCharacterOffset(*proxy, -1), -1);
     ASSERT_EQ(characterNextToCursor(*proxy, 1), thumbs);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // The stretches of both sides, of one-byte letters but for two characters.
+  const std::size_t contextBytes = 2 * platform::InMemoryTextDocumentProxy::contextLength + 16;
+  EXPECT_LE(proxy->revealedBytes() - revealed, 100 * contextBytes) << "bytes read by 100 steps";
 }
 
 TEST(SpaceDragCursorSteps, StandardActionMovesTheControllersCursorOneEmojiAtATime) {

@@ -330,14 +330,14 @@ TEST_F(FileUserDefaultsStoreTest, AWriterWaitsForTheLockABoundedTime) {
   FileLock held(store.lockFile(), 1s);
   ASSERT_TRUE(held.isLocked());
   store.setLockTimeout(100ms);
+  // A writer that waited for ever would be killed (the child's alarm); one
+  // that gives up says it waited the timeout it was given, not the default.
   EXPECT_TRUE(passesInChild([&] {
     ::testing::internal::CaptureStderr();
-    const auto start = std::chrono::steady_clock::now();
     store.setValue("k", Value(1));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-    EXPECT_NE(message.find("locked by another process"), std::string::npos) << message;
+    EXPECT_NE(message.find("locked by another process for more than 100 ms"), std::string::npos) << message;
   }));
   EXPECT_EQ(FileUserDefaultsStore(file).allValues(), (Value::Dictionary{{"before", Value(1)}}));
 }

@@ -14,6 +14,7 @@ bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 void CharacterBoundaries::reset(std::string_view text) {
   before_ = text::graphemeBoundaries(text);
+  segmentedBytes_ += text.size();
   after_.clear();
   size_ = text.size();
 }
@@ -63,6 +64,7 @@ void CharacterBoundaries::replace(std::string_view text, std::size_t from, std::
     std::size_t pending = after_.size();  // after_[pending - 1] is the next old boundary ahead
     bool met = false;
     const auto found = text::graphemeBoundaries(text.substr(start, end - start));
+    segmentedBytes_ += end - start;
     for (std::size_t i = 1; i < found.size(); ++i) {
       const std::size_t boundary = start + found[i];
       if (boundary == end && end < text.size()) break;  // cut by the window, not a real boundary

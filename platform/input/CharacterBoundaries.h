@@ -28,6 +28,9 @@ class CharacterBoundaries {
   std::size_t offset(std::size_t index) const;
   // The index of the first boundary at or after `byte`; the last one when none is.
   std::size_t indexAtOrAfter(std::size_t byte) const;
+  // How many bytes of text have been segmented so far, by resets and edits:
+  // the work the boundaries have cost, which an edit keeps to its surroundings.
+  std::size_t segmentedBytes() const { return segmentedBytes_; }
 
  private:
   // Leaves in before_ exactly the boundaries before `byte`.
@@ -36,6 +39,7 @@ class CharacterBoundaries {
   std::vector<std::size_t> before_;  // ascending offsets
   std::vector<std::size_t> after_;   // ascending distances from the end; back() is nearest the gap
   std::size_t size_ = 0;             // of the text
+  std::size_t segmentedBytes_ = 0;
 };
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,17 +72,22 @@ TEST(CharacterBoundaries, LookupsOnBothSidesOfTheLastEdit) {
   EXPECT_EQ(boundaries.offset(3), 10u);
 }
 
-// Typing and deleting in a long field cost the same per key as in a short one:
-// before, each key segmented the whole text again.
-TEST(CharacterBoundaries, TypingIntoALongFieldStaysFast) {
-  const auto start = std::chrono::steady_clock::now();
-  HostTextField field(std::string(100000, 'x'));
-  for (int i = 0; i < 30000; ++i) field.insertText(i % 50 == 0 ? "\U0001F44D" : "a");
-  field.select(50000);
-  for (int i = 0; i < 20000; ++i) field.deleteBackward();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
-  EXPECT_EQ(field.characterCount(), 110000u);
-  EXPECT_EQ(field.cursorOffset(), 30000u);
+// Typing and deleting segment only the text around each key, in a long field
+// as in a short one: before, each key segmented the whole text again.
+TEST(CharacterBoundaries, TypingIntoALongFieldSegmentsOnlyAroundEachKey) {
+  for (const std::size_t length : {std::size_t{5000}, std::size_t{200000}}) {
+    SCOPED_TRACE(std::to_string(length) + " characters");
+    HostTextField field(std::string(length, 'x'));
+    field.select(length);  // segments the whole text, once
+    const std::size_t segmented = field.segmentedBytes();
+    EXPECT_EQ(segmented, length);
+    for (int i = 0; i < 3000; ++i) field.insertText(i % 50 == 0 ? "\U0001F44D" : "a");
+    field.select(length / 2);
+    for (int i = 0; i < 2000; ++i) field.deleteBackward();
+    EXPECT_LE(field.segmentedBytes() - segmented, 5000u * 64) << "bytes segmented by 5000 keys";
+    EXPECT_EQ(field.characterCount(), length + 1000);
+    EXPECT_EQ(field.cursorOffset(), length / 2 - 2000);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ std::shared_ptr<InMemoryTextDocumentProxy> InMemoryTextDocumentProxy::make(const
 
 void InMemoryTextDocumentProxy::renewDocumentIdentifier() { documentIdentifier_ = UUID::random(); }
 
+std::optional<std::string> InMemoryTextDocumentProxy::reveal(std::optional<std::string> text) const {
+  if (text) revealedBytes_ += text->size();
+  return text;
+}
+
 std::optional<std::string> InMemoryTextDocumentProxy::documentContextBeforeInput() const {
   auto selection = input_->selectedTextRange();
   if (!selection) return std::nullopt;
@@ -28,7 +33,7 @@ std::optional<std::string> InMemoryTextDocumentProxy::documentContextBeforeInput
   const TextPosition from{start > contextLength ? start - contextLength : 0};
   auto range = input_->textRange(from, selection->start);
   if (!range) return std::nullopt;
-  return input_->text(*range);
+  return reveal(input_->text(*range));
 }
 
 std::optional<std::string> InMemoryTextDocumentProxy::documentContextAfterInput() const {
@@ -37,13 +42,13 @@ std::optional<std::string> InMemoryTextDocumentProxy::documentContextAfterInput(
   const TextPosition to{std::min(selection->end.offset + contextLength, input_->endOfDocument().offset)};
   auto range = input_->textRange(selection->end, to);
   if (!range) return std::nullopt;
-  return input_->text(*range);
+  return reveal(input_->text(*range));
 }
 
 std::optional<std::string> InMemoryTextDocumentProxy::selectedText() const {
   auto selection = input_->selectedTextRange();
   if (!selection || selection->isEmpty()) return std::nullopt;
-  return input_->text(*selection);
+  return reveal(input_->text(*selection));
 }
 
 bool InMemoryTextDocumentProxy::hasText() const { return input_->hasText(); }

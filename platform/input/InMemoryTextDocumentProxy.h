@@ -31,6 +31,11 @@ class InMemoryTextDocumentProxy : public TextDocumentProxy {
   // the selection: far more than a word, a sentence or a paragraph.
   static constexpr std::size_t contextLength = 2000;
 
+  // How many bytes of the document the context and the selected text have
+  // handed out so far: what the proxy's readers have cost it, which stays
+  // the same per reading however long the document.
+  std::size_t revealedBytes() const { return revealedBytes_; }
+
   TextInput& input() const { return *input_; }
   const std::shared_ptr<TextInput>& sharedInput() const { return input_; }
 
@@ -66,6 +71,10 @@ class InMemoryTextDocumentProxy : public TextDocumentProxy {
  private:
   std::shared_ptr<TextInput> input_;
   UUID documentIdentifier_;
+  mutable std::size_t revealedBytes_ = 0;
+
+  // `text`, counted as revealed.
+  std::optional<std::string> reveal(std::optional<std::string> text) const;
 };
 
 }  // namespace platform

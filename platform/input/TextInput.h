@@ -94,6 +94,9 @@ class TextInput : public View, public TextInputTraitsSource {
   // are fewer. Found without counting the characters in between.
   std::size_t characterBoundaryBefore(std::size_t boundary, std::size_t characters) const;
   std::size_t characterBoundaryAfter(std::size_t boundary, std::size_t characters) const;
+  // How many bytes of the text have been segmented into characters so far:
+  // once when first needed, then only around each edit.
+  std::size_t segmentedBytes() const { return boundaries_.segmentedBytes(); }
   // Selects [start, start + length) in characters, clamped.
   void select(std::size_t start, std::size_t length = 0);
   std::optional<std::string> markedText() const;

@@ -5,10 +5,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -274,15 +272,6 @@ TEST(HostRenderer, ALongRightToLeftLineScrollsToKeepTheCaretInView) {
   }
 }
 
-TEST(HostRenderer, ALongTextIsLaidOutOnlyAroundTheCaret) {
-  auto host = hostWithText(std::string(200000, 'a'));
-  const auto start = std::chrono::steady_clock::now();
-  Frame frame(*host);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 0.5) << "only the caret's surroundings are laid out";
-  EXPECT_GT(frame.caretX(), 300);
-}
-
 // The line the field lays out, as its text node holds it.
 std::string laidOutLine(const SimulatedHost& host) {
   ViewHost application(hostApplicationView(host, Size{390, 844}, false));
@@ -290,6 +279,12 @@ std::string laidOutLine(const SimulatedHost& host) {
     if (auto text = node->text()) return *text;
   }
   return {};
+}
+
+TEST(HostRenderer, ALongTextIsLaidOutOnlyAroundTheCaret) {
+  auto host = hostWithText(std::string(200000, 'a'));
+  EXPECT_LE(laidOutLine(*host).size(), 4096u) << "only the caret's surroundings are laid out";
+  EXPECT_GT(Frame(*host).caretX(), 300);
 }
 
 // Around a caret far inside a long line, the field lays out enough
@@ -480,46 +475,36 @@ TEST(HostRenderer, AnEmptyFieldShowsItsPlaceholderOrTheCaretAlone) {
   }
 }
 
-// Seconds to draw the host's screen a few times over.
-// The fastest of a few runs of ten frames, so a busy machine's pauses do not
-// count.
-double secondsToDraw(const SimulatedHost& host) {
-  double fastest = std::numeric_limits<double>::infinity();
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10; ++i) Frame frame(host);
-    fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return fastest;
-}
-
-TEST(HostRenderer, AMegabyteLineIsDrawnAsFastAsAShortOne) {
-  std::string words;
-  while (words.size() < (1 << 20)) words += "\u0633\u0644\u0627\u0645 the quick brown fox ";
-  auto longLine = hostWithText(words);
-  auto shortLine = hostWithText(words.substr(0, 200));
-  secondsToDraw(*shortLine);  // fonts loaded
-  const double shortSeconds = secondsToDraw(*shortLine);
-  EXPECT_LT(secondsToDraw(*longLine), 3 * shortSeconds + 0.02) << "at the end";
-  longLine->moveCursor(text::graphemeCount(words) / 2);
-  EXPECT_LT(secondsToDraw(*longLine), 3 * shortSeconds + 0.02) << "in the middle";
-}
-
-// However many bytes a line's characters hold (here letters with five
-// hundred marks each, a kilobyte apiece), the field lays out a part of the
-// line bounded in bytes, so its frame costs what a short line's does.
-TEST(HostRenderer, AMegabyteLineOfLongCharactersIsDrawnAsFastAsAShortOne) {
+// However long a line, and however many bytes its characters hold (letters
+// with five hundred marks, a kilobyte apiece), a frame lays out a part of it
+// around the caret bounded in bytes, and segments none of the text again: it
+// costs what a short line's does. The caret stays where a short line of the
+// same text puts it.
+TEST(HostRenderer, AMegabyteLineIsLaidOutOnlyAroundTheCaret) {
+  const std::string words = "\u0633\u0644\u0627\u0645 the quick brown fox ";
   std::string letter = "a";
   for (int mark = 0; mark < 500; ++mark) letter += mark % 2 == 0 ? "\u0301" : "\u0323";
-  std::string line;
-  while (line.size() < (1 << 20)) line += letter;
-  auto longLine = hostWithText(line);
-  auto shortLine = hostWithText(line.substr(0, 8 * letter.size()));
-  secondsToDraw(*shortLine);  // fonts loaded
-  const double shortSeconds = secondsToDraw(*shortLine);
-  EXPECT_LT(secondsToDraw(*longLine), 3 * shortSeconds + 0.02) << "at the end";
-  longLine->moveCursor(text::graphemeCount(line) / 2);
-  EXPECT_LT(secondsToDraw(*longLine), 3 * shortSeconds + 0.02) << "in the middle";
+  for (const std::string& piece : {words, letter}) {
+    std::string line;
+    while (line.size() < (1 << 20)) line += piece;
+    auto host = hostWithText(line);
+    auto shortHost = hostWithText(line.substr(0, 16 * piece.size()));
+    const std::size_t count = text::graphemeCount(line), pieceCount = text::graphemeCount(piece);
+    for (const std::size_t caret : {count, count / 2}) {
+      SCOPED_TRACE(std::to_string(piece.size()) + "-byte pieces, caret " + std::to_string(caret));
+      host->moveCursor(caret);
+      const std::size_t segmented = host->textField().segmentedBytes();
+      const int caretX = Frame(*host).caretX();
+      const std::string laidOut = laidOutLine(*host);
+      EXPECT_EQ(host->textField().segmentedBytes(), segmented);
+      EXPECT_LE(laidOut.size(), 2 * 4096u);
+      EXPECT_NE(line.find(laidOut), std::string::npos);
+      // As far into a piece, after at least eight.
+      shortHost->moveCursor(caret == count ? 16 * pieceCount : 8 * pieceCount + caret % pieceCount);
+      EXPECT_GT(caretX, 16);
+      EXPECT_EQ(caretX, Frame(*shortHost).caretX());
+    }
+  }
 }
 
 TEST(HostRenderer, AScreenshotDrawnInBandsCountsEachMissingGlyphOnce) {
