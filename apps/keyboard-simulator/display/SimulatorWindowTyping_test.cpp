@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "keyboard-extension/UnicodeFont.h"
 #include "keyloom/state/KeyboardType.h"
 #include "platform/foundation/Text.h"
 // Last: it brings in Xlib.
-#include "apps/keyboard-simulator/SimulatorWindowFixture_testing.h"
+#include "apps/keyboard-simulator/display/SimulatorWindowFixture_testing.h"
 
 namespace keyboard_simulator {
 namespace {

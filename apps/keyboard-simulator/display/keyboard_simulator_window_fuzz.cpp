@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/keyboard-simulator/CharacterComposer.h"
-#include "apps/keyboard-simulator/RecordedKeys.h"
-#include "apps/keyboard-simulator/ServerKeys.h"
+#include "apps/keyboard-simulator/display/CharacterComposer.h"
+#include "apps/keyboard-simulator/display/RecordedKeys.h"
+#include "apps/keyboard-simulator/display/ServerKeys.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "platform/foundation/ProcessState.h"
 #include "platform/foundation/Text.h"

@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/CharacterComposer.h"
+#include "apps/keyboard-simulator/display/CharacterComposer.h"
 
 #include <algorithm>
 #include <utility>

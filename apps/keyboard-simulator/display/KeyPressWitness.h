@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "apps/keyboard-simulator/RecordedKeys.h"
+#include "apps/keyboard-simulator/display/RecordedKeys.h"
 
 namespace keyboard_simulator {
 

@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/ServerEvents.h"
+#include "apps/keyboard-simulator/display/ServerEvents.h"
 
 #include <SDL.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "apps/keyboard-simulator/KeyPressWitness.h"
-#include "apps/keyboard-simulator/XlibFunction.h"
+#include "apps/keyboard-simulator/display/KeyPressWitness.h"
+#include "apps/keyboard-simulator/display/XlibFunction.h"
 #include "platform/foundation/Text.h"
 // Last: with the X11 driver it brings in Xlib, whose macros (None, True,
 // Status) would clash with names in other headers.

@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/RecordedKeys.h"
+#include "apps/keyboard-simulator/display/RecordedKeys.h"
 
 #include <cstring>
 

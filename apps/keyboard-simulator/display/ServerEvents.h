@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "apps/keyboard-simulator/ServerKeys.h"
+#include "apps/keyboard-simulator/display/ServerKeys.h"
 
 union SDL_Event;
 struct SDL_Window;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "apps/keyboard-simulator/CharacterComposer.h"
+#include "apps/keyboard-simulator/display/CharacterComposer.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
-#include "apps/keyboard-simulator/WindowNotice.h"
+#include "apps/keyboard-simulator/display/WindowNotice.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Geometry.h"

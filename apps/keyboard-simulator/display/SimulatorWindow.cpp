@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "apps/keyboard-simulator/display/SimulatorWindow.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "apps/keyboard-simulator/KeyPressWitness.h"
-#include "apps/keyboard-simulator/ServerEvents.h"
+#include "apps/keyboard-simulator/display/KeyPressWitness.h"
+#include "apps/keyboard-simulator/display/ServerEvents.h"
 #include "platform/foundation/Error.h"
 #include "platform/ui/PngFile.h"
 
