@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0: {
         const std::string text(in.bytes(in.byte() % 8 + 1));
         sent += text;
-        typeComposed(composer.add(text, now));
+        // Letters wait where the keyboard would refuse them alone.
+        typeComposed(composer.add(text, now, (in.byte() & 1) != 0));
         break;
       }
       case 1: session.keyUp(); break;
