@@ -675,21 +675,22 @@ def play(display, root, window, pace, steps):
 
 
 class Keymap:
-    """The keys that type each character, as the server's keyboard map has them, and a spare key that
-    types any other character once bound to it."""
+    """The keys that type each character, as the server's keyboard map has them, and spare keys that
+    type any other character once bound to it. Rebinding, a spare key is bound only around its press,
+    as typing tools do: just before it goes down and back to nothing as it comes up, with no wait."""
 
-    def __init__(self, display):
-        self.display = display
+    def __init__(self, display, rebinding=False):
+        self.display, self.rebinding = display, rebinding
         low, high = ctypes.c_int(), ctypes.c_int()
         xlib.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
         per = ctypes.c_int()
         count = high.value - low.value + 1
         table = xlib.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
-        self.per, self.keys, self.spare = per.value, {}, None
+        self.per, self.keys, self.spares, self.bound, self.turn = per.value, {}, [], {}, 0
         for index in range(count):
             keycode, symbols = low.value + index, table[index * per.value:(index + 1) * per.value]
             if not any(symbols) and keycode > low.value:
-                self.spare = self.spare or keycode
+                self.spares.append(keycode)
             for level, symbol in enumerate(symbols[:2]):
                 self.keys.setdefault(symbol, (keycode, level == 1))
         xlib.XFree(table)
@@ -703,36 +704,55 @@ class Keymap:
         return code if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF else 0x01000000 + code
 
     def key(self, character):
-        """The keycode for the character and whether it needs shift; binds the spare key when none has it."""
+        """The keycode for the character and whether it needs shift; binds a spare key when none has it."""
         symbol = self.keysym(character)
         if symbol in self.keys:
             return self.keys[symbol]
-        if not self.spare:
+        if not self.spares:
             sys.exit("x11-window: the keyboard map has no spare key")
-        self.bind(symbol)
-        return self.spare, False
+        if not self.rebinding:
+            if self.bound.get(self.spares[0]) != symbol:
+                self.bind(self.spares[0], symbol)
+                xlib.XSync(self.display, 0)
+                time.sleep(0.05)  # every client takes in the new map before the key comes
+            return self.spares[0], False
+        # Each in turn, so that one still down (keys overlapping) is not rebound.
+        keycode = self.spares[self.turn % min(len(self.spares), 8)]
+        self.turn += 1
+        self.bind(keycode, symbol)
+        return keycode, False
 
-    def bind(self, symbol):
+    def released(self, keycode):
+        """A key came up: a spare key bound only around its press is bound to nothing again."""
+        if self.rebinding and self.bound.get(keycode):
+            self.bind(keycode, 0)
+
+    def bind(self, keycode, symbol):
         symbols = (ctypes.c_ulong * self.per)(*([symbol, symbol] + [0] * (self.per - 2)))
-        xlib.XChangeKeyboardMapping(self.display, self.spare, self.per, symbols, 1)
-        xlib.XSync(self.display, 0)
-        time.sleep(0.05)  # every client takes in the new map before the key comes
+        xlib.XChangeKeyboardMapping(self.display, keycode, self.per, symbols, 1)
+        self.bound[keycode] = symbol
 
     def close(self):
-        if self.spare:
-            self.bind(0)
+        for keycode, symbol in self.bound.items():
+            if symbol:
+                self.bind(keycode, 0)
+        xlib.XSync(self.display, 0)
 
 
 def type_text(display, window, pace, text):
-    """Types TEXT as a typing tool does: each key pressed and let go at the pace, a capital with shift."""
+    """Types TEXT as a typing tool does: each key pressed and let go at the pace, a capital with shift;
+    with +rebind after the pace, a spare key bound to a character only around its press."""
+    pace, rebinding = pace.removesuffix("+rebind"), pace.endswith("+rebind")
     milliseconds, _, gap = pace.partition(":")
     interval = float(milliseconds) / 1000
     rolled = int(gap.removeprefix("roll")) if gap.startswith("roll") else 0
     gap = float(gap) / 1000 if gap and not rolled else interval / 2
-    xtest, keymap = test_extension(), Keymap(display)
+    xtest, keymap = test_extension(), Keymap(display, rebinding)
 
     def key(keycode, pressed):
         xtest.XTestFakeKeyEvent(display, keycode, pressed, 0)
+        if not pressed:
+            keymap.released(keycode)
 
     give_focus(display, window)
     time.sleep(0.1)

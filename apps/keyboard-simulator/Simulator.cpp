@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "apps/keyboard-simulator/KeyFinder.h"
-#include "apps/keyboard-simulator/SimulatorScriptFile.h"
+#include "apps/keyboard-simulator/script/SimulatorScriptFile.h"
 #include "keyboard-extension/FontBar.h"
 #include "keyboard-extension/KeyboardExtension.h"
 #include "keyboard-extension/KeyboardSelection.h"

@@ -11,7 +11,7 @@
 #include "apps/keyboard-simulator/SimulatorKey.h"
 #include "apps/keyboard-simulator/SimulatorOptions.h"
 #include "apps/keyboard-simulator/SimulatorReport.h"
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "apps/keyboard-simulator/SimulatorTypist.h"
 #include "keyloom/controller/KeyboardInputViewController.h"
 #include "keyloom/layout/KeyboardLayout.h"

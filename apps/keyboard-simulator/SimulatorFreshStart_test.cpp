@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "apps/keyboard-simulator/SimulatorReport.h"
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWholeFrame_testing.h"
 #include "platform/foundation/Locale.h"

@@ -21,7 +21,7 @@
 
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "apps/keyboard-simulator/SimulatorWholeFrame_testing.h"
-#include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "apps/keyboard-simulator/display/SimulatorWindow.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/HostRenderer.h"
 #include "testing/SurfaceDifference.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "apps/keyboard-simulator/Simulator.h"
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "keyloom/controller/KeyboardHostingController.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/FontMetrics.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "apps/keyboard-simulator/SimulatorScriptFile.h"
+#include "apps/keyboard-simulator/script/SimulatorScriptFile.h"
 #include "keyloom/state/KeyboardLocale.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/PngFile.h"

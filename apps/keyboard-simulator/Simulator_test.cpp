@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "keyloom/controller/KeyboardHostingController.h"
 #include "keyloom/views/AutocompleteToolbar.h"
 #include "keyloom/views/InputCallout.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "apps/keyboard-simulator/SimulatorOptions.h"
-#include "apps/keyboard-simulator/SimulatorScript.h"
-#include "apps/keyboard-simulator/SimulatorScriptFile.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScriptFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

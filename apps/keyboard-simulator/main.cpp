@@ -12,10 +12,10 @@
 
 #include "apps/keyboard-simulator/Simulator.h"
 #include "apps/keyboard-simulator/SimulatorOptions.h"
-#include "apps/keyboard-simulator/SimulatorScript.h"
-#include "apps/keyboard-simulator/SimulatorScriptFile.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScriptFile.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
-#include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "apps/keyboard-simulator/display/SimulatorWindow.h"
 
 namespace {
 

@@ -29,7 +29,10 @@ namespace keyboard_simulator {
 // at once: it comes out as it comes. When the next piece is a mark that makes
 // it another character (an accent; a keycap's selector and mark on a digit, #
 // or *) within `completeWait`, it is to be taken back, and that character is
-// put together as any other.
+// put together as any other. Where the keyboard would refuse the letter or
+// digit alone (the emoji keyboard has no key for it), it waits for its rest
+// as an emoji does: a keycap sent a code point a key is typed whole, and a
+// refusal names what came whole, once.
 class CharacterComposer {
  public:
   static constexpr platform::TimeInterval completeWait = 0.3;
@@ -43,7 +46,8 @@ class CharacterComposer {
   };
 
   // Takes in text that came at `now`: the characters it completed, in order.
-  Composed add(std::string_view text, platform::Date now);
+  // `lettersWait`: a letter or digit that ends it waits for its rest.
+  Composed add(std::string_view text, platform::Date now, bool lettersWait = false);
   // The character held back, once its wait is over at `now`. The wait of a
   // letter or digit that came out ends too.
   std::optional<std::string> takeDue(platform::Date now);

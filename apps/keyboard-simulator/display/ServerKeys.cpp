@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/ServerKeys.h"
+#include "apps/keyboard-simulator/display/ServerKeys.h"
 
 namespace keyboard_simulator {
 

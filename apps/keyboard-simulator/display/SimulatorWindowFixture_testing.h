@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "apps/keyboard-simulator/ServerEvents.h"
+#include "apps/keyboard-simulator/display/ServerEvents.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
-#include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "apps/keyboard-simulator/display/SimulatorWindow.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Error.h"
 #include <SDL_syswm.h>

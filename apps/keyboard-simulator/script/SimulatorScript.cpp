@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/keyboard-simulator/SimulatorScriptFile.h"
+#include "apps/keyboard-simulator/script/SimulatorScriptFile.h"
 #include "keyboard-extension/ThemePalette.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/PngFile.h"

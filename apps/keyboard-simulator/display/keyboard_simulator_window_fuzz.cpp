@@ -3,7 +3,8 @@
 // together into characters as they come), the named keys, shift and Caps
 // Lock, the mouse and the window's own keys, in any order and at any pace;
 // and the X server's key events the window reads, of any keycode and time,
-// and what its record tells of its keys, of any bytes.
+// and what its record tells of its keys, of any bytes, and the characters
+// of the presses it told.
 // Input: a byte an input, then what it needs. Nothing may throw out of the
 // session, the field's text stays UTF-8, the characters put together are
 // every byte sent and no other (a letter or digit taken back is in the character it
@@ -17,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/keyboard-simulator/CharacterComposer.h"
-#include "apps/keyboard-simulator/RecordedKeys.h"
-#include "apps/keyboard-simulator/ServerKeys.h"
+#include "apps/keyboard-simulator/display/CharacterComposer.h"
+#include "apps/keyboard-simulator/display/RecordedKeys.h"
+#include "apps/keyboard-simulator/display/ServerKeys.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "platform/foundation/ProcessState.h"
 #include "platform/foundation/Text.h"
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SimulatorSession session({}, 1);
   keyboard_simulator::ServerKeys serverKeys;
   keyboard_simulator::RecordedKeys recordedKeys;
+  keyboard_simulator::RecordedKeys::Counter recordedPresses;
   keyboard_simulator::CharacterComposer composer;
   platform::Date now;
   std::string sent, composed, last;
@@ -88,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0: {
         const std::string text(in.bytes(in.byte() % 8 + 1));
         sent += text;
-        typeComposed(composer.add(text, now));
+        // Letters wait where the keyboard would refuse them alone.
+        typeComposed(composer.add(text, now, (in.byte() & 1) != 0));
         break;
       }
       case 1: session.keyUp(); break;
@@ -139,15 +142,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 11: {
         // What the X server recorded: a client's request in either byte
-        // order, or an event it took in.
+        // order, or an event it delivered; then a press the window reads,
+        // whose character is one code point or none.
         const std::uint8_t kind = in.byte();
         const std::string_view bytes = in.bytes(in.byte());
         const std::span<const std::uint8_t> recorded(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                      bytes.size());
         if (kind & 1) {
           recordedKeys.request(recorded, (kind & 2) != 0);
-        } else if (const auto press = recordedKeys.event(recorded); press && press->keycode > 255) {
-          __builtin_trap();
+        } else {
+          recordedKeys.event(recorded);
+        }
+        const auto press = recordedPresses.next(in.byte(), in.byte());
+        const bool told = recordedKeys.tells(press);
+        if (const auto taken = recordedKeys.take(press)) {
+          if (!told || taken->press != press) __builtin_trap();
+          if (taken->binding) {
+            const std::string character = keyboard_simulator::RecordedKeys::characterOf(*taken->binding, in.byte());
+            if (!platform::text::isValidUtf8(character) || platform::text::toScalars(character).size() > 1) {
+              __builtin_trap();
+            }
+          }
         }
         break;
       }

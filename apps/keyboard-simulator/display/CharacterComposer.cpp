@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/CharacterComposer.h"
+#include "apps/keyboard-simulator/display/CharacterComposer.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,7 +56,7 @@ bool joinsTypedCharacter(char32_t typed, char32_t next) {
 
 }  // namespace
 
-CharacterComposer::Composed CharacterComposer::add(std::string_view text, platform::Date now) {
+CharacterComposer::Composed CharacterComposer::add(std::string_view text, platform::Date now, bool lettersWait) {
   Composed composed;
   std::string pieces = std::exchange(held_, {});
   if (const std::string typed = std::exchange(typed_, {}); !typed.empty()) {
@@ -72,7 +72,7 @@ CharacterComposer::Composed CharacterComposer::add(std::string_view text, platfo
   const Completeness last = completeness(composed.characters.back());
   if (last == Completeness::complete) return composed;
   due_ = now.addingTimeInterval(last == Completeness::part ? partWait : completeWait);
-  if (last == Completeness::typedAtOnce) {
+  if (last == Completeness::typedAtOnce && !lettersWait) {
     typed_ = composed.characters.back();
     return composed;
   }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "apps/keyboard-simulator/CharacterComposer.h"
+#include "apps/keyboard-simulator/display/CharacterComposer.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
-#include "apps/keyboard-simulator/WindowNotice.h"
+#include "apps/keyboard-simulator/display/WindowNotice.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Geometry.h"
@@ -80,6 +80,9 @@ class SimulatorWindow {
   void perform(SimulatorSession::Command command);
   // A computer key that presses a named on-screen key (backspace, return).
   void pressKey(SimulatorKey::Kind kind, int scancode);
+  // Whether the keyboard refuses a letter or a digit typed alone (the emoji
+  // keyboard, a hidden keyboard): one waits for a keycap's rest first.
+  bool refusesLettersAndDigits() const;
   // Text from the computer, with the key that sent it (-1: none, as from an
   // input method): the characters it completes are typed.
   void typeText(const char* text, int scancode);

@@ -1,5 +1,5 @@
 // The window's event handling, on SDL's off-screen video driver.
-#include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "apps/keyboard-simulator/display/SimulatorWindow.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "apps/keyboard-simulator/SimulatorWholeFrame_testing.h"
 #include "keyloom/controller/KeyboardHostingController.h"
 #include "keyloom/controller/KeyboardInputViewController.h"
@@ -21,7 +21,7 @@
 #include "testing/GeometryPrinting.h"
 #include "testing/SurfaceDifference.h"
 // Last: it brings in Xlib.
-#include "apps/keyboard-simulator/SimulatorWindowFixture_testing.h"
+#include "apps/keyboard-simulator/display/SimulatorWindowFixture_testing.h"
 
 namespace keyboard_simulator {
 namespace {

@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/ServerEvents.h"
+#include "apps/keyboard-simulator/display/ServerEvents.h"
 
 #include <SDL.h>
 
@@ -8,9 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "apps/keyboard-simulator/KeyPressWitness.h"
-#include "apps/keyboard-simulator/XlibFunction.h"
-#include "platform/foundation/Text.h"
+#include "apps/keyboard-simulator/display/ServerRecord.h"
+#include "apps/keyboard-simulator/display/XlibFunction.h"
 // Last: with the X11 driver it brings in Xlib, whose macros (None, True,
 // Status) would clash with names in other headers.
 #include <SDL_syswm.h>
@@ -61,12 +60,12 @@ struct KeyTakenIn {
 };
 std::optional<KeyTakenIn> keyTakenIn;
 
-// The window's key presses, looked up as they come, and the window they come
+// The server's record of the window's key presses, and the window they come
 // to; SDL_TEXTINPUT events that SDL makes of the press it is taking in are
-// dropped where the witness's text is queued in their place.
-std::unique_ptr<KeyPressWitness> witness;
-KeyPressWitness::PressCounter witnessedPresses;
-Uint32 witnessedWindow = 0;
+// dropped where the recorded character is queued in their place.
+std::unique_ptr<ServerRecord> record;
+RecordedKeys::Counter recordedPresses;
+Uint32 recordedWindow = 0;
 bool dropSdlText = false;
 
 // Shift and Caps Lock as the server has them now, where it told them: from
@@ -126,56 +125,30 @@ void watchServerModifiers(Display* display) {
   serverModifiers = modifiersOf(now.mods);
 }
 
-// Keysyms from here on are code points (less this), which typing tools bind
-// to spare keys.
-constexpr KeySym kCodePointKeysyms = 0x01000000;
+#endif
 
-// The character of a keysym that is one code point: Latin-1's, and those
-// made of a code point; else empty.
-std::string characterOf(KeySym keysym) {
-  if ((keysym >= 0x20 && keysym <= 0x7E) || (keysym >= 0xA0 && keysym <= 0xFF)) {
-    return platform::text::fromScalar(static_cast<char32_t>(keysym));
-  }
-  const bool surrogate = keysym >= kCodePointKeysyms + 0xD800 && keysym <= kCodePointKeysyms + 0xDFFF;
-  if (keysym >= kCodePointKeysyms + 0x100 && keysym <= kCodePointKeysyms + 0x10FFFF && !surrogate) {
-    return platform::text::fromScalar(static_cast<char32_t>(keysym - kCodePointKeysyms));
-  }
-  return {};
-}
-
-// A press whose key the server had bound to another character as it was
-// pressed than as SDL reads it now (a typing tool's spare key, bound only
-// around its press): the character it had is queued as the press's text,
-// and SDL's own is dropped. A press bound alike then and now is left to SDL
-// (an input method's text among it).
-void typeWitnessedCharacter(const XKeyEvent& key) {
-  if (!witness) return;
-  const auto then =
-      witness->keysymOf(witnessedPresses.next(key.keycode, static_cast<std::uint32_t>(key.time)), key.send_event);
-  auto lookUp = xlibFunction<&XLookupString>("XLookupString");
-  if (!then || !lookUp) return;
-  const std::string character = characterOf(*then);
+// A press has the character of the binding its key had as it was pressed.
+// SDL reads it with the binding Xlib has when SDL reads it: the same for a
+// key that no client rebound while the window ran (SDL's text then is the
+// press's, with its compose and input method), else perhaps the binding
+// that came after (a typing tool binds a spare key only around its press).
+// For a key rebound, the character of its binding at the press is queued as
+// the press's text, and SDL's own is dropped.
+void typeRecordedCharacter(unsigned keycode, std::uint32_t time, unsigned state, bool sent) {
+  if (!record) return;
+  // Events a client sends are not the server's presses: they count for none.
+  if (sent) return;
+  const auto recorded = record->take(recordedPresses.next(keycode, time));
+  if (!recorded || !recorded->binding) return;
+  const std::string character = RecordedKeys::characterOf(*recorded->binding, state);
   if (character.empty()) return;
-  XKeyEvent now = key;
-  KeySym keysym = NoSymbol;
-  char text[16];
-  lookUp(&now, text, sizeof text, &keysym, nullptr);
-  if (keysym == *then) return;
-  // A key of the computer's own keyboard (a letter, a digit, punctuation, a
-  // function key) is read as SDL reads it: only a spare key, bound to a code
-  // point of its own or to nothing now, is read as it was. With no delay
-  // between keys the server's mappings change faster than a client follows,
-  // and a letter must never turn into another tool's character.
-  if (keysym != NoSymbol && keysym < kCodePointKeysyms) return;
   SDL_Event typed{};
   typed.type = SDL_TEXTINPUT;
-  typed.text.windowID = witnessedWindow;
+  typed.text.windowID = recordedWindow;
   SDL_strlcpy(typed.text.text, character.c_str(), sizeof typed.text.text);
   SDL_PushEvent(&typed);
   dropSdlText = true;
 }
-
-#endif
 
 // Returns whether the server's event is queued.
 int serverEvent(const SDL_SysWMmsg& message) {
@@ -201,7 +174,7 @@ int serverEvent(const SDL_SysWMmsg& message) {
         taken.repeated = serverKeys().pressed(key.keycode, static_cast<std::uint32_t>(key.time),
                                               [&] { return autoRepeatOf(key.display, key.keycode); });
         // Queued ahead of SDL's events of the press, before they are looked for.
-        typeWitnessedCharacter(key);
+        typeRecordedCharacter(key.keycode, static_cast<std::uint32_t>(key.time), key.state, key.send_event != 0);
       } else {
         serverKeys().released(key.keycode, static_cast<std::uint32_t>(key.time));
       }
@@ -284,24 +257,28 @@ void watchServerEvents() {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void witnessKeyPresses(SDL_Window* window) {
-  stopWitnessingKeyPresses();
+void recordKeyPresses(SDL_Window* window) {
+  stopRecordingKeyPresses();
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  auto name = xlibFunction<&XDisplayString>("XDisplayString");
-  if (!name) return;
-  witness = KeyPressWitness::start(name(info.info.x11.display), info.info.x11.window);
-  witnessedPresses = {};
-  witnessedWindow = SDL_GetWindowID(window);
+  useServerRecord(window, ServerRecord::start(info.info.x11.display, info.info.x11.window));
 #else
   (void)window;
 #endif
 }
 
-void stopWitnessingKeyPresses() {
-  witness.reset();
+ServerRecord* useServerRecord(SDL_Window* window, std::unique_ptr<ServerRecord> used) {
+  record = std::move(used);
+  recordedPresses = {};
+  recordedWindow = window ? SDL_GetWindowID(window) : 0;
+  dropSdlText = false;
+  return record.get();
+}
+
+void stopRecordingKeyPresses() {
+  record.reset();
   dropSdlText = false;
 }
 

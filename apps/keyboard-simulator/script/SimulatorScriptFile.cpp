@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/SimulatorScriptFile.h"
+#include "apps/keyboard-simulator/script/SimulatorScriptFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "platform/foundation/Text.h"
 
 namespace keyboard_simulator {

@@ -8,19 +8,24 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/display/RecordedBytes_testing.h"
+#include "apps/keyboard-simulator/display/RecordedKeys.h"
+#include "apps/keyboard-simulator/display/ServerRecord.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "keyboard-extension/UnicodeFont.h"
 #include "keyloom/state/KeyboardType.h"
 #include "platform/foundation/Text.h"
 // Last: it brings in Xlib.
-#include "apps/keyboard-simulator/SimulatorWindowFixture_testing.h"
+#include "apps/keyboard-simulator/display/SimulatorWindowFixture_testing.h"
 
 namespace keyboard_simulator {
 namespace {
@@ -690,6 +695,9 @@ TEST_F(SimulatorWindowTypingTest, AKeycapSentAfterItsDigitTakesTheDigitBack) {
        "cannot type \"\uFE0F\u20E3\" (U+FE0F U+20E3): no key or callout has it"},
       {"on the emoji keyboard, which refuses the digit", phone, "tap emoji\n", "5", false, 0.012,
        "kept 5\uFE0F\u20E3", ""},
+      {"of # on the emoji keyboard", phone, "tap emoji\n", "#", false, 0.15, "kept #\uFE0F\u20E3", ""},
+      {"on a hidden keyboard", phone, "hide\n", "5", false, 0.012, "kept ",
+       "cannot type \"5\uFE0F\u20E3\" (U+0035 U+FE0F U+20E3): the keyboard is hidden (F6 shows it)"},
       {"on the pad, which has no emoji keyboard", keyloom::DeviceType::pad, "", "5", false, 0.012, "kept ",
        noEmojiKey},
   };
@@ -717,7 +725,104 @@ TEST_F(SimulatorWindowTypingTest, AKeycapSentAfterItsDigitTakesTheDigitBack) {
     std::cerr.rdbuf(standardError);
     EXPECT_EQ(typed(), sent.typed);
     EXPECT_EQ(session_->problem(), sent.problem);
+    // The refusal told is the whole character's, once; none for the digit.
+    EXPECT_EQ(told.str(), *sent.problem ? std::string("keyboard-simulator: ") + sent.problem + "\n" : "");
     EXPECT_FALSE(session_->simulator().isFingerDown());
+  }
+}
+
+// A typing tool binds a character the keyboard lacks to a spare key only
+// around its press, and the window reads the press later, with the key bound
+// to the next character or to nothing by then. Each press types the
+// character of the binding its key had as it came, as the server's record
+// tells it, whatever the order: one spare key rebound to Latin-1 letters in
+// turn, keys bound alone, pairs of press and release within a millisecond,
+// several keys down at once, shift held over a run. The computer's own keys
+// among them type as SDL reads them.
+TEST_F(SimulatorWindowTypingTest, EachPressTypesTheBindingItsKeyHadAsItCame) {
+  struct Order {
+    const char* name;
+    const char* text;
+    unsigned keysymsAKey;   // as the tool binds a spare key: the keysym alone, or at both levels
+    bool unbound;           // the spare key is bound to nothing again as it comes up
+    std::size_t spareKeys;  // used in turn
+    std::size_t down;       // keys down at once
+    bool oneMillisecond;    // all in one millisecond of the server's time, else 7 ms apart
+  };
+  const Order orders[] = {
+      {"one spare key rebound to each letter in turn", "\u00E9t\u00E9 Gr\u00F6\u00DFe \u00C6r\u00F8sk\u00F8bing "
+       "na\u00EFvet\u00E9 \u00FCber", 2, false, 1, 1, false},
+      {"bound alone", "\u00C5ngstr\u00F6m caf\u00E9 \u00C6r\u00F8sk\u00F8bing", 1, true, 1, 1, false},
+      {"pairs in one millisecond", "caf\u00E9 na\u00EFve Gr\u00F6\u00DFe Bogot\u00E1", 2, true, 1, 1, true},
+      {"three keys down at once", "\u00C6r\u00F8sk\u00F8bing \u00FCber \u00E9t\u00E9 CAF\u00C9", 2, true, 4, 3, true},
+  };
+  constexpr unsigned kFirstSpare = 200;
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    SimulatorOptions options;
+    options.text = "kept ";
+    open(options);
+    ServerRecord* record = useServerRecord(nullptr, ServerRecord::unconnected());
+    struct Stroke {
+      unsigned keycode;
+      bool press;
+      bool shift;
+      std::string text;  // a computer key's
+      std::uint32_t time;
+    };
+    std::vector<Stroke> strokes;
+    std::map<unsigned, unsigned long> bound;  // each spare key's binding as the tool leaves it
+    std::deque<Stroke> down;
+    std::uint32_t time = 5000;
+    const auto letGo = [&] {
+      Stroke up = down.front();
+      down.pop_front();
+      up.press = false;
+      up.time = time;
+      strokes.push_back(up);
+      if (up.keycode >= kFirstSpare && order.unbound) {
+        record->requested(rebindingRequest(up.keycode, 0, order.keysymsAKey), false);
+        bound[up.keycode] = 0;
+      }
+    };
+    std::size_t turn = 0;
+    for (const std::string& character : platform::text::graphemes(order.text)) {
+      const char32_t c = platform::text::toScalars(character).front();
+      Stroke stroke{0, true, false, character, time};
+      if (c < 0x80) {
+        const std::string small = platform::text::lowercased(character);
+        stroke.keycode = small == " " ? 65 : 24 + static_cast<unsigned>(small[0] - 'a');
+        stroke.shift = small != character;
+      } else {
+        stroke.keycode = kFirstSpare + static_cast<unsigned>(turn++ % order.spareKeys);
+        stroke.text.clear();
+      }
+      const bool alreadyDown =
+          std::any_of(down.begin(), down.end(), [&](const Stroke& held) { return held.keycode == stroke.keycode; });
+      while (!down.empty() && (down.size() == order.down || alreadyDown)) letGo();
+      if (stroke.text.empty()) {
+        record->requested(rebindingRequest(stroke.keycode, c, order.keysymsAKey), false);
+        bound[stroke.keycode] = c;
+      }
+      record->delivered(recordedKeyEvent(RecordedKeys::kKeyPress, stroke.keycode, time));
+      strokes.push_back(stroke);
+      down.push_back(stroke);
+      if (!order.oneMillisecond) time += 7;
+    }
+    while (!down.empty()) letGo();
+    // The window reads it all now: SDL looks each spare key up as it is bound last.
+    for (const Stroke& stroke : strokes) {
+      const bool spare = stroke.keycode >= kFirstSpare;
+      const Key computer =
+          spare ? Key{SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN} : keyOf(platform::text::lowercased(stroke.text)[0]);
+      const Uint16 modifiers = stroke.shift ? KMOD_LSHIFT : KMOD_NONE;
+      serverKey(stroke.press ? KeyPress : KeyRelease, stroke.keycode, stroke.time, stroke.shift ? ShiftMask : 0);
+      key(stroke.press ? SDL_KEYDOWN : SDL_KEYUP, computer.code, computer.scancode, modifiers);
+      const std::string late = spare ? RecordedKeys::characterOf(bound[stroke.keycode]) : stroke.text;
+      if (stroke.press && !late.empty()) text(late.c_str());
+    }
+    later(CharacterComposer::partWait);
+    EXPECT_EQ(typed(), std::string("kept ") + order.text);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/WindowNotice.h"
+#include "apps/keyboard-simulator/display/WindowNotice.h"
 
 #include <pango/pangocairo.h>
 

@@ -1,4 +1,4 @@
-#include "apps/keyboard-simulator/SimulatorWindow.h"
+#include "apps/keyboard-simulator/display/SimulatorWindow.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "apps/keyboard-simulator/KeyPressWitness.h"
-#include "apps/keyboard-simulator/ServerEvents.h"
+#include "apps/keyboard-simulator/display/ServerEvents.h"
+#include "apps/keyboard-simulator/display/ServerRecord.h"
+#include "keyloom/state/KeyboardType.h"
 #include "platform/foundation/Error.h"
 #include "platform/ui/PngFile.h"
 
@@ -34,7 +35,7 @@ std::function<void()>& displayLostHandler() {
 int endOnLostDisplay(void* display) {
   // The window's own connection is lost as well, and tells it on the
   // thread that runs the window.
-  if (KeyPressWitness::isWitnessDisplay(display)) return 0;
+  if (ServerRecord::isRecordDisplay(display)) return 0;
   try {
     if (const auto& handler = displayLostHandler()) handler();
   } catch (const std::exception& error) {
@@ -212,7 +213,7 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session, std::shared_ptr<plat
   // Now on its display, with the desktop's frame around it where there is one.
   fitScale();
   SDL_StartTextInput();
-  witnessKeyPresses(window_);
+  recordKeyPresses(window_);
   session_.setNeedsRedraw();
   present();
   keepOnScreen();
@@ -220,7 +221,7 @@ SimulatorWindow::SimulatorWindow(SimulatorSession& session, std::shared_ptr<plat
 
 SimulatorWindow::~SimulatorWindow() {
   displayLostHandler() = nullptr;
-  stopWitnessingKeyPresses();
+  stopRecordingKeyPresses();
   SDL_StopTextInput();
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -472,8 +473,14 @@ bool SimulatorWindow::handle(const SDL_Event& event) {
   }
 }
 
+bool SimulatorWindow::refusesLettersAndDigits() const {
+  const auto& simulator = session_.simulator();
+  return !simulator.host()->isKeyboardVisible() ||
+         simulator.controller()->keyboardContext()->keyboardType.get() == keyloom::KeyboardType::emojis();
+}
+
 void SimulatorWindow::typeText(const char* text, int scancode) {
-  const auto [takesBack, characters] = composer_.add(text, clock_->now());
+  const auto [takesBack, characters] = composer_.add(text, clock_->now(), refusesLettersAndDigits());
   if (takesBack) takeBackLastCharacter();
   for (std::size_t at = 0; at < characters.size(); ++at) {
     // The key holds the last character it completed; the others, and text

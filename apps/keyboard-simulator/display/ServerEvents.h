@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
-#include "apps/keyboard-simulator/ServerKeys.h"
+#include <memory>
+
+#include "apps/keyboard-simulator/display/ServerKeys.h"
 
 union SDL_Event;
 struct SDL_Window;
 
 namespace keyboard_simulator {
+
+class ServerRecord;
 
 // Reads the X server's own events as SDL takes them in (the X11 driver tells
 // of each before the events it makes of it), for what SDL's events get wrong
@@ -53,14 +57,17 @@ namespace keyboard_simulator {
 // discards the events queued so far).
 void watchServerEvents();
 
-// A character a typing tool binds to a spare key only around its press is
-// looked up by the time the window reads the press, and the key is bound to
-// the next character or to nothing then: from now until stopped, each key
-// pressed in `window` is looked up as it is pressed too (KeyPressWitness),
-// and where the server had it bound to another character then, that
-// character is the press's text. Only with the X11 driver.
-void witnessKeyPresses(SDL_Window* window);
-void stopWitnessingKeyPresses();
+// Each key pressed in `window`, from now until stopped, types the character
+// of the binding its key had at its press, as the server's record tells it
+// (ServerRecord), where a client rebound the key while the window ran: a
+// typing tool binds a character the keyboard lacks to a spare key only
+// around its press, and SDL reads the key as it is bound when it reads it.
+// Other keys, and all keys where the server keeps no record or with another
+// video driver than X11's, type SDL's text.
+void recordKeyPresses(SDL_Window* window);
+// The same with `record` (one a test tells); returns it.
+ServerRecord* useServerRecord(SDL_Window* window, std::unique_ptr<ServerRecord> record);
+void stopRecordingKeyPresses();
 
 // SDL's `modifiers` (SDL_GetModState) with shift and Caps Lock as the X
 // server has them, where it told them (as they change, through its keyboard
