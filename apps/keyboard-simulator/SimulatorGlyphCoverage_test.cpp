@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "apps/keyboard-simulator/SimulatorReport.h"
-#include "apps/keyboard-simulator/SimulatorScript.h"
+#include "apps/keyboard-simulator/script/SimulatorScript.h"
 #include "apps/keyboard-simulator/SimulatorSession.h"
 #include "keyboard-extension/MyInputSetProvider.h"
 #include "keyloom/layout/KeyboardLayout.h"

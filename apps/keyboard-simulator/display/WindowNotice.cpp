@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/FontFace.h"
+
 namespace keyboard_simulator {
 
 namespace {
 
 PangoLayout* noticeLayout(cairo_t* cr, const std::string& text, int textWidth, double fontPixels) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
+  // The program's own fonts, as the keyboard's text: a notice names any
+  // character, and fonts installed beside them change none of its glyphs.
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, platform::ui::fontFamilyList(platform::ui::Font::system(fontPixels)).c_str());
   pango_font_description_set_absolute_size(font, fontPixels * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
